@@ -1,0 +1,93 @@
+#include "countdownclock.h"
+
+#include "clock.h"
+#include "countdowndisplay.h"
+#include "formattwodigits.h"
+
+#include <cmath>
+
+namespace tavesko {
+
+namespace {
+
+// Values this class wrote itself always convert; a value never set counts as 0.
+double numberOf(const LooseValue& value) {
+    return value.toNumber().value_or(0.0);
+}
+
+} // namespace
+
+CountdownClock::CountdownClock(const Clock& clock, CountdownDisplay& display)
+    : m_clock(clock)
+    , m_display(display) {}
+
+void CountdownClock::EntryChanged(const QString& text) {
+    m_vars.EntryValue = text;
+    if (m_vars.EntryValue.isEmptyText()) {
+        m_vars.EntryValue = 1.0;
+        m_display.setEntryText(QStringLiteral("1"));
+    }
+}
+
+void CountdownClock::StartCountdown() {
+    m_display.beep();
+
+    const std::optional<double> entry = m_vars.EntryValue.toNumber();
+    if (!entry) {
+        m_display.message(m_vars.MsgNeedNumber.toText(), m_vars.TitleError.toText());
+        return;
+    }
+    const double minutes = std::trunc(*entry / 60);
+    m_vars.Minutes = minutes;
+    m_display.showSecondsFigure(FormatTwoDigits(*entry - 60 * minutes));
+    m_display.showMinutesFigure(FormatTwoDigits(minutes));
+    m_vars.EndTime = m_clock.ClockSeconds() + *entry;
+
+    m_display.setTicksEnabled(true);
+    m_display.setEntryEnabled(false);
+}
+
+void CountdownClock::StopCountdown() {
+    m_display.setTicksEnabled(false);
+    m_display.setEntryEnabled(true);
+    m_vars.PausedSeconds = numberOf(m_vars.Minutes) * 60 + numberOf(m_vars.SecondsText);
+    m_display.beep();
+}
+
+void CountdownClock::ResumeCountdown() {
+    m_display.beep();
+    m_vars.EndTime = m_clock.ClockSeconds() + numberOf(m_vars.PausedSeconds);
+    m_display.setEntryEnabled(false);
+    m_display.setTicksEnabled(true);
+}
+
+void CountdownClock::Tick() {
+    const double remaining = numberOf(m_vars.EndTime) - m_clock.ClockSeconds();
+    m_vars.Remaining = remaining;
+    const double minutes = std::trunc(remaining / 60);
+    m_vars.Minutes = minutes;
+
+    // 59.5 s or more of a minute would round up to "60"; the minute has not passed yet.
+    QString seconds = FormatTwoDigits(remaining - 60 * minutes);
+    if (seconds == QLatin1String("60"))
+        seconds = QStringLiteral("59");
+    m_vars.SecondsText = seconds;
+
+    m_display.showSecondsFigure(seconds);
+    m_display.showMinutesFigure(FormatTwoDigits(minutes));
+
+    if (!hasExpired(minutes))
+        return;
+    m_display.setTicksEnabled(false);
+    m_display.beep();
+    m_display.message(m_vars.MsgExpired.toText(), m_vars.TitleWarning.toText());
+    m_display.setEntryEnabled(true);
+}
+
+bool CountdownClock::hasExpired(double minutes) const {
+    // The seconds text is read back as a number first, so that "-00" counts as "00".
+    return FormatTwoDigits(numberOf(m_vars.SecondsText)) == QLatin1String("00") &&
+           FormatTwoDigits(minutes) == QLatin1String("00");
+}
+
+} // namespace tavesko

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "loosevalue.h"
+
+namespace tavesko {
+
+class Clock;
+class CountdownDisplay;
+
+// The countdown's state. Each is a loose value, as the entry box delivers text and the
+// arithmetic converts it on use; a value never set counts as 0, or as the empty text.
+struct CountdownVariables {
+    LooseValue EntryValue;
+    LooseValue EndTime;
+    LooseValue Remaining;
+    LooseValue Minutes;
+    LooseValue SecondsText;
+    LooseValue PausedSeconds;
+    LooseValue MsgNeedNumber;
+    LooseValue TitleError;
+    LooseValue MsgExpired;
+    LooseValue TitleWarning;
+};
+
+// Counts down against the clock, not by counting ticks: Start and Resume record the clock
+// reading at which the time left is zero, and every tick derives the time left from a fresh
+// reading, so a late or missed tick never makes the countdown drift.
+class CountdownClock {
+public:
+    CountdownClock(const Clock& clock, CountdownDisplay& display);
+
+    void EntryChanged(const QString& text);
+    void StartCountdown();
+    void StopCountdown();
+    void ResumeCountdown();
+    void Tick();
+
+    CountdownVariables& variables() { return m_vars; }
+    const CountdownVariables& variables() const { return m_vars; }
+
+private:
+    bool hasExpired(double minutes) const;
+
+    const Clock& m_clock;
+    CountdownDisplay& m_display;
+    CountdownVariables m_vars;
+};
+
+} // namespace tavesko

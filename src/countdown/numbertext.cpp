@@ -1,0 +1,27 @@
+#include "numbertext.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tavesko {
+
+namespace {
+
+std::optional<double> finiteNumberIn(const QLocale& locale, const QString& text) {
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> textToNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (const auto local = finiteNumberIn(QLocale(), trimmed))
+        return local;
+    return finiteNumberIn(QLocale::c(), trimmed);
+}
+
+} // namespace tavesko

@@ -1,0 +1,348 @@
+#include "countdown/formattwodigits.h"
+#include "countdown/numbertext.h"
+#include "countdown/programclock.h"
+#include "countdownharness.h"
+
+#include <QLocale>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using namespace tavesko;
+
+class TestCountdownClock : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void formatsTwoDigits_data();
+    void formatsTwoDigits();
+    void formatsHugeFiguresWhole();
+
+    void convertsText_data();
+    void convertsText();
+
+    void requestsDisplay_data();
+    void requestsDisplay();
+
+    void entryChangedStoresText_data();
+    void entryChangedStoresText();
+
+    void stopRecordsShownSeconds_data();
+    void stopRecordsShownSeconds();
+
+    void startRecordsEndTime_data();
+    void startRecordsEndTime();
+
+    void ticksWhileNeedNumberMessageIsOpen();
+
+    void endsOnTimeAcrossClockChanges_data();
+    void endsOnTimeAcrossClockChanges();
+    void programClockStartsAtZeroAndNeverGoesBack();
+};
+
+void TestCountdownClock::formatsTwoDigits_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pads one digit") << 5.0 << "05";
+    QTest::newRow("half rounds up") << 59.5 << "60";
+    QTest::newRow("just below half") << 59.4999 << "59";
+    QTest::newRow("three digits") << 123.0 << "123";
+    QTest::newRow("negative") << -5.0 << "-05";
+    QTest::newRow("negative half away from zero") << -2.5 << "-03";
+    QTest::newRow("negative rounding to zero") << -0.3 << "-00";
+    QTest::newRow("zero") << 0.0 << "00";
+    QTest::newRow("negative zero") << -0.0 << "00";
+    QTest::newRow("half away from zero") << 0.5 << "01";
+    QTest::newRow("2.5 away from zero") << 2.5 << "03";
+    QTest::newRow("1e15") << 1e15 << "1000000000000000";
+    QTest::newRow("-1e15") << -1e15 << "-1000000000000000";
+}
+
+void TestCountdownClock::formatsTwoDigits() {
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatTwoDigits(x), expected);
+}
+
+void TestCountdownClock::formatsHugeFiguresWhole() {
+    // Far beyond any integer type: must not go through an integer cast.
+    const QString text = FormatTwoDigits(1e300);
+    QCOMPARE(text.size(), 301);
+    QVERIFY(text.startsWith(QLatin1String("1000000000000000052504760255204420248704468581108")));
+}
+
+void TestCountdownClock::convertsText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "C"
+                           << "300" << true << 300.0;
+    QTest::newRow("blanks around") << "C"
+                                   << "  300 " << true << 300.0;
+    QTest::newRow("negative") << "C"
+                              << "-30" << true << -30.0;
+    QTest::newRow("decimal point") << "C"
+                                   << "90.4" << true << 90.4;
+    QTest::newRow("exponent") << "C"
+                              << "1e3" << true << 1000.0;
+    QTest::newRow("very large but finite") << "C"
+                                           << "1e15" << true << 1e15;
+    QTest::newRow("comma in German") << "de_DE"
+                                     << "90,4" << true << 90.4;
+    QTest::newRow("point in German falls back to C") << "de_DE"
+                                                     << "90.4" << true << 90.4;
+    QTest::newRow("comma in Spanish") << "es_ES"
+                                      << "0,5" << true << 0.5;
+    QTest::newRow("point in English") << "en_US"
+                                      << "90.4" << true << 90.4;
+    QTest::newRow("letters") << "C"
+                             << "abc" << false << 0.0;
+    QTest::newRow("empty") << "C"
+                           << "" << false << 0.0;
+    QTest::newRow("digits then letters") << "C"
+                                         << "12abc" << false << 0.0;
+    QTest::newRow("inf") << "C"
+                         << "inf" << false << 0.0;
+    QTest::newRow("-inf") << "C"
+                          << "-inf" << false << 0.0;
+    QTest::newRow("infinity") << "C"
+                              << "infinity" << false << 0.0;
+    QTest::newRow("nan") << "C"
+                         << "nan" << false << 0.0;
+    QTest::newRow("overflowing exponent") << "C"
+                                          << "1e400" << false << 0.0;
+    QTest::newRow("overflowing negative exponent") << "C"
+                                                   << "-1e400" << false << 0.0;
+    QTest::newRow("inf in German") << "de_DE"
+                                   << "inf" << false << 0.0;
+}
+
+void TestCountdownClock::convertsText() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+
+    const std::optional<double> number = textToNumber(text);
+    QCOMPARE(number.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*number, value);
+}
+
+void TestCountdownClock::requestsDisplay_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString start = QStringLiteral("beep");
+    const auto run = QStringList{QStringLiteral("ticks on"), QStringLiteral("entry off")};
+
+    QTest::newRow("default 300 then first tick")
+        << "start; wait 0.1; tick"
+        << QStringList{start,       "seconds 00", "minutes 05", "ticks on",
+                       "entry off", "seconds 59", "minutes 04"};
+    QTest::newRow("119.6 s left reads 01 59")
+        << "start; clear; wait 180.4; tick" << QStringList{"seconds 59", "minutes 01"};
+    QTest::newRow("120.2 s left reads 02 00")
+        << "start; clear; wait 179.8; tick" << QStringList{"seconds 00", "minutes 02"};
+    QTest::newRow("no alarm with half a second left")
+        << "type 1; start; clear; wait 0.5; tick" << QStringList{"seconds 01", "minutes 00"};
+    QTest::newRow("alarm at first tick under half a second")
+        << "type 1; start; clear; wait 0.5; tick; wait 0.1; tick"
+        << QStringList{"seconds 01",
+                       "minutes 00",
+                       "seconds 00",
+                       "minutes 00",
+                       "ticks off",
+                       "beep",
+                       "message expired | warning",
+                       "message closed",
+                       "entry on"};
+    QTest::newRow("letters ask for a number and change nothing")
+        << "type abc; start"
+        << QStringList{"beep", "message need number | error", "message closed"};
+    QTest::newRow("infinity asks for a number")
+        << "type inf; start"
+        << QStringList{"beep", "message need number | error", "message closed"};
+    QTest::newRow("clearing the entry puts 1 in it")
+        << "type <empty>" << QStringList{"entry text 1"};
+    QTest::newRow("entry 0 shows -00 and alarms at the first tick")
+        << "type 0; start; wait 0.1; tick"
+        << QStringList{"beep",           "seconds 00",
+                       "minutes 00",     "ticks on",
+                       "entry off",      "seconds -00",
+                       "minutes 00",     "ticks off",
+                       "beep",           "message expired | warning",
+                       "message closed", "entry on"};
+    QTest::newRow("stop at 02 37, resume from 157 s")
+        << "start; wait 142.8; tick; clear; stop; wait 5; resume; wait 0.1; tick"
+        << QStringList{"ticks off", "entry on", "beep",       "beep",
+                       "entry off", "ticks on", "seconds 37", "minutes 02"};
+    QTest::newRow("resume before any stop runs from 0 s and alarms")
+        << "resume; wait 0.1; tick"
+        << QStringList{"beep",           "entry off", "ticks on", "seconds -00",
+                       "minutes 00",     "ticks off", "beep",     "message expired | warning",
+                       "message closed", "entry on"};
+    QTest::newRow("negative entry counts away from zero without alarm")
+        << "type -30; start; wait 0.1; tick; wait 40; tick"
+        << QStringList{"beep",        "seconds -30", "minutes 00",  "ticks on",   "entry off",
+                       "seconds -30", "minutes 00",  "seconds -10", "minutes -01"};
+    QTest::newRow("90.4 shows 01 30")
+        << "type 90.4; start" << QStringList{"beep", "seconds 30", "minutes 01"} + run;
+    QTest::newRow("start while running restarts")
+        << "start; wait 100; tick; clear; start"
+        << QStringList{"beep", "seconds 00", "minutes 05"} + run;
+    QTest::newRow("large entry shows long figures")
+        << "type 1e15; start" << QStringList{"beep", "seconds 40", "minutes 16666666666666"} + run;
+    QTest::newRow("stop when idle only re-enables")
+        << "stop" << QStringList{"ticks off", "entry on", "beep"};
+}
+
+void TestCountdownClock::requestsDisplay() {
+    QFETCH(QString, script);
+    QFETCH(QStringList, expected);
+    CountdownHarness harness;
+    harness.run(script);
+    QCOMPARE(harness.display.log, expected);
+}
+
+void TestCountdownClock::entryChangedStoresText_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("entryValue");
+    QTest::newRow("digits kept as typed") << "type 0090"
+                                          << "0090";
+    QTest::newRow("letters kept as typed") << "type abc"
+                                           << "abc";
+    QTest::newRow("cleared entry holds the text 1") << "type <empty>"
+                                                    << "1";
+}
+
+void TestCountdownClock::entryChangedStoresText() {
+    QFETCH(QString, script);
+    QFETCH(QString, entryValue);
+    CountdownHarness harness;
+    harness.run(script);
+    QCOMPARE(harness.countdown.variables().EntryValue, LooseValue(entryValue));
+}
+
+void TestCountdownClock::stopRecordsShownSeconds_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<double>("pausedSeconds");
+    QTest::newRow("whole seconds shown at 02 37") << "start; wait 142.8; tick; stop" << 157.0;
+    QTest::newRow("59.55 s shown as 59") << "start; wait 0.45; tick; stop" << 299.0;
+    QTest::newRow("stop before first tick, no earlier countdown") << "start; stop" << 300.0;
+    QTest::newRow("stop before first tick uses previous seconds")
+        << "type 10; start; wait 2.6; tick; type 300; start; stop" << 307.0;
+    QTest::newRow("never started") << "stop" << 0.0;
+    QTest::newRow("after -00") << "type 0; start; wait 0.1; tick; stop" << 0.0;
+}
+
+void TestCountdownClock::stopRecordsShownSeconds() {
+    QFETCH(QString, script);
+    QFETCH(double, pausedSeconds);
+    CountdownHarness harness;
+    harness.run(script);
+    QCOMPARE(harness.countdown.variables().PausedSeconds, LooseValue(pausedSeconds));
+}
+
+void TestCountdownClock::startRecordsEndTime_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<double>("secondsAfterNow");
+    QTest::newRow("default") << "start" << 300.0;
+    QTest::newRow("fractional entry") << "type 90.4; start" << 90.4;
+    QTest::newRow("resume from paused seconds")
+        << "start; wait 142.8; tick; stop; wait 9; resume" << 157.0;
+}
+
+void TestCountdownClock::startRecordsEndTime() {
+    QFETCH(QString, script);
+    QFETCH(double, secondsAfterNow);
+    CountdownHarness harness;
+    harness.run(script);
+    const double endTime = *harness.countdown.variables().EndTime.toNumber();
+    QCOMPARE(endTime - harness.clock.ClockSeconds(), secondsAfterNow);
+}
+
+void TestCountdownClock::ticksWhileNeedNumberMessageIsOpen() {
+    // A modal box runs its own event loop and the timer keeps firing in it: a running countdown
+    // goes on behind the need-number message, and may expire there.
+    CountdownHarness harness;
+    harness.run("type 1; start; wait 0.1; tick; stop; type abc; resume; clear");
+    harness.display.whileMessageOpen = [&harness] {
+        harness.display.whileMessageOpen = nullptr;
+        harness.run("wait 0.3; tick; wait 0.3; tick");
+    };
+    harness.run("start");
+    const QStringList expected{"beep",
+                               "message need number | error",
+                               "seconds 01",
+                               "minutes 00",
+                               "seconds 00",
+                               "minutes 00",
+                               "ticks off",
+                               "beep",
+                               "message expired | warning",
+                               "message closed",
+                               "entry on",
+                               "message closed"};
+    QCOMPARE(harness.display.log, expected);
+}
+
+namespace {
+
+// The machine's steady clock, which the test moves; the time of day is not the program's clock.
+double g_steadySeconds = 0;
+double simulatedSteadySeconds() {
+    return g_steadySeconds;
+}
+
+} // namespace
+
+void TestCountdownClock::endsOnTimeAcrossClockChanges_data() {
+    QTest::addColumn<double>("startTimeOfDay");
+    QTest::addColumn<double>("wallClockJump");
+    QTest::newRow("across midnight") << 86340.0 << 0.0;
+    QTest::newRow("wall clock jumps an hour forward") << 36000.0 << 3600.0;
+    QTest::newRow("wall clock jumps an hour back") << 36000.0 << -3600.0;
+}
+
+void TestCountdownClock::endsOnTimeAcrossClockChanges() {
+    QFETCH(double, startTimeOfDay);
+    QFETCH(double, wallClockJump);
+    g_steadySeconds = 5000;
+    ProgramClock clock(&simulatedSteadySeconds);
+    RecordingDisplay display;
+    CountdownClock countdown(clock, display);
+    countdown.variables().EntryValue = QStringLiteral("120");
+    countdown.StartCountdown();
+
+    // Ten ticks a second while the time of day runs on, wraps at midnight or jumps.
+    double timeOfDay = startTimeOfDay;
+    for (int tick = 1; tick <= 2000 && !display.log.contains(QLatin1String("ticks off")); ++tick) {
+        g_steadySeconds = 5000 + tick * 0.1;
+        timeOfDay = std::fmod(timeOfDay + 0.1 + (tick == 300 ? wallClockJump : 0) + 86400, 86400);
+        countdown.Tick();
+    }
+    QVERIFY(timeOfDay != startTimeOfDay);
+    // The alarm comes at the first tick under half a second before the true end, not a day or
+    // an hour off.
+    const double elapsed = g_steadySeconds - 5000;
+    QVERIFY2(elapsed > 119.5 && elapsed < 119.61, qPrintable(QString::number(elapsed)));
+}
+
+void TestCountdownClock::programClockStartsAtZeroAndNeverGoesBack() {
+    const ProgramClock clock;
+    double previous = clock.ClockSeconds();
+    QVERIFY(previous >= 0 && previous < 1);
+    for (int i = 0; i < 10000; ++i) {
+        const double now = clock.ClockSeconds();
+        QVERIFY(now >= previous);
+        previous = now;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCountdownClock)
+#include "tst_countdownclock.moc"
