@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh scripts/packages-build.txt
+bash scripts/install-packages.sh scripts/packages/build.txt
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target tavesko
 

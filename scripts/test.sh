@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh scripts/packages-build.txt scripts/packages-test.txt
+bash scripts/install-packages.sh scripts/packages/*.txt
 
 echo "== layout"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

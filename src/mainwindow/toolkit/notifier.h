@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tavesko {
+
+// The message box and the beep of the windowing toolkit, behind one seam so that tests can
+// record them instead of blocking on a modal box.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+
+    // Modal, with the text and title given, one OK button and no icon; returns once closed.
+    // An empty title stands for the program's title.
+    virtual void messageBox(const QString& text, const QString& title) = 0;
+    virtual void beep() = 0;
+};
+
+} // namespace tavesko
