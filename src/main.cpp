@@ -1,3 +1,63 @@
-int main() {
-    return 0;
+#include "commandline.h"
+#include "countdown/programclock.h"
+#include "language/languagesettings.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/help/desktophelp.h"
+#include "mainwindow/help/helpfile.h"
+#include "mainwindow/toolkit/qtnotifier.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+bool hasDisplay() {
+#if defined(Q_OS_LINUX)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const auto answer = tavesko::answerCommandLine(argumentsOf(argc, argv))) {
+        std::fputs(answer->text.toLocal8Bit().constData(), answer->exitCode == 0 ? stdout : stderr);
+        return answer->exitCode;
+    }
+    if (!hasDisplay()) {
+        std::fputs("tavesko: no display to show the window on (DISPLAY is not set)\n", stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QLatin1String(tavesko::ProgramTitle));
+    QApplication::setApplicationVersion(QLatin1String(tavesko::ProgramVersion));
+
+    const tavesko::ProgramClock clock;
+    tavesko::QtNotifier notifier;
+    tavesko::DesktopHelp help(QLatin1String(tavesko::HelpFileName));
+    tavesko::Form1 window(
+        {.clock = clock,
+         .notifier = notifier,
+         .help = help,
+         .settingsPath = QDir::current().absoluteFilePath(QLatin1String(tavesko::SettingsFileName)),
+         .createAboutBox = {},
+         .requestAttention = [](QWidget* w) {
+             QApplication::alert(w);
+         }});
+    QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,307 @@
+#include "form1.h"
+
+#include "form1layout.h"
+#include "help/helpcontents.h"
+#include "language/languagesettings.h"
+#include "mainwindow/toolkit/fittedlabel.h"
+#include "mainwindow/toolkit/notifier.h"
+#include "shortcutpassthrough.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+namespace tavesko {
+
+namespace {
+
+const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_X);
+
+QFont figureFont() {
+    QFont font(QStringLiteral("Arial"), 36);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+// The classic dialog face where it exists, else a face of the same width.
+QFont dialogFont() {
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+template <typename Widget> Widget* placed(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    for (const TwipsRect& rect : Form1Layout) {
+        if (qstrcmp(rect.name, name) == 0)
+            widget->setGeometry(rect.toPixels());
+    }
+    return widget;
+}
+
+QPushButton* pictureButton(const char* name, const QString& picture, QWidget* parent) {
+    auto* button = placed(new QPushButton(parent), name);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(button->size() - QSize(8, 8));
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(Form1Services services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(std::move(services))
+    , m_countdown(m_services.clock, *this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tavesko"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavesko/tavesko.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    createControls();
+    createMenus();
+    connectEvents();
+    setFixedSize(sizeHint());
+    load();
+}
+
+void Form1::createControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(Form1ClientWidth), twips(Form1ClientHeight));
+    setCentralWidget(client);
+
+    m_Label3 = placed(new FittedLabel(QStringLiteral("05"), figureFont(), client), "Label3");
+    m_Label4 = placed(new FittedLabel(QStringLiteral("00"), figureFont(), client), "Label4");
+    for (QLabel* figure : {m_Label3, m_Label4})
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* frame = placed(new QFrame(client), "Frame1");
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    m_Label5 = placed(new FittedLabel(QStringLiteral("Tiempo en segundos:"), dialogFont(), frame),
+                      "Label5");
+    m_Label5->setAlignment(Qt::AlignCenter);
+
+    m_Text1 = placed(new QLineEdit(QStringLiteral("300"), frame), "Text1");
+    m_Text1->setFont(dialogFont());
+    m_Text1->setToolTip(QStringLiteral("Introduzca el tiempo deseado en segundos"));
+    m_Text1->installEventFilter(new ShortcutPassThrough(ExitShortcut, m_Text1));
+
+    m_Command4 = pictureButton("Command4", QStringLiteral(":/tavesko/resume.svg"), client);
+    m_Command2 = pictureButton("Command2", QStringLiteral(":/tavesko/stop.svg"), client);
+    m_Command1 = pictureButton("Command1", QStringLiteral(":/tavesko/start.svg"), client);
+    m_Command3 = pictureButton("Command3", QStringLiteral(":/tavesko/exit.svg"), client);
+    m_Command1->setDefault(true);
+    setButtonTip(m_Command4, QStringLiteral("Reanudar"));
+    setButtonTip(m_Command2, QStringLiteral("Parar"));
+    setButtonTip(m_Command1, QStringLiteral("Iniciar"));
+    setButtonTip(m_Command3, QStringLiteral("Salir"));
+
+    m_Timer1.setObjectName(QStringLiteral("Timer1"));
+    m_Timer1.setParent(this);
+    m_Timer1.setInterval(100);
+    m_Timer1.setTimerType(Qt::PreciseTimer);
+}
+
+void Form1::createMenus() {
+    m_mnuPelmoItem = menuBar()->addMenu(QStringLiteral("&Pelmo"));
+    m_mnuPelmoItem->setObjectName(QStringLiteral("mnuPelmoItem"));
+    m_mnuIdiomaItem = m_mnuPelmoItem->addMenu(QStringLiteral("&Idioma..."));
+    m_mnuIdiomaItem->setObjectName(QStringLiteral("mnuIdiomaItem"));
+    m_mnuEnglishItem = m_mnuIdiomaItem->addAction(QStringLiteral("E&nglish"));
+    m_mnuEnglishItem->setObjectName(QStringLiteral("mnuEnglishItem"));
+    m_mnuEspanolItem = m_mnuIdiomaItem->addAction(QStringLiteral("&Español"));
+    m_mnuEspanolItem->setObjectName(QStringLiteral("mnuEspañolItem"));
+    m_mnuSalirItem = m_mnuPelmoItem->addAction(QStringLiteral("&Salir"));
+    m_mnuSalirItem->setObjectName(QStringLiteral("mnuSalirItem"));
+    m_mnuSalirItem->setShortcut(ExitShortcut);
+
+    m_mnuAyudaItem = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    m_mnuAyudaItem->setObjectName(QStringLiteral("mnuAyudaItem"));
+    m_mnuContenidoItem = m_mnuAyudaItem->addAction(QStringLiteral("&Contenido"));
+    m_mnuContenidoItem->setObjectName(QStringLiteral("mnuContenidoItem"));
+    m_mnuAcerdadeItem = m_mnuAyudaItem->addAction(QStringLiteral("Ace&rca de..."));
+    m_mnuAcerdadeItem->setObjectName(QStringLiteral("mnuAcerdadeItem"));
+}
+
+void Form1::connectEvents() {
+    connect(m_Text1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_countdown.EntryChanged(text); });
+    // A main window has no default button of its own: Enter in the entry presses Start.
+    connect(m_Text1, &QLineEdit::returnPressed, m_Command1, &QPushButton::click);
+    connect(m_Command1, &QPushButton::clicked, this, [this] { m_countdown.StartCountdown(); });
+    connect(m_Command2, &QPushButton::clicked, this, [this] { m_countdown.StopCountdown(); });
+    connect(m_Command4, &QPushButton::clicked, this, [this] { m_countdown.ResumeCountdown(); });
+    connect(m_Command3, &QPushButton::clicked, this, &Form1::exitSequence);
+    connect(&m_Timer1, &QTimer::timeout, this, [this] { m_countdown.Tick(); });
+
+    connect(m_mnuSalirItem, &QAction::triggered, this, &Form1::exitSequence);
+    connect(m_mnuEnglishItem, &QAction::triggered, this, &Form1::showEnglish);
+    connect(m_mnuEspanolItem, &QAction::triggered, this, &Form1::showSpanish);
+    connect(m_mnuContenidoItem, &QAction::triggered, this,
+            [this] { m_services.help.showContents(this, m_LanguageFlag); });
+    connect(m_mnuAcerdadeItem, &QAction::triggered, this, &Form1::showAboutBox);
+}
+
+void Form1::load() {
+    m_countdown.variables().EntryValue = 300.0;
+    m_LanguageTag = readLanguageTag(m_services.settingsPath);
+    m_LanguageFlag = languageFlagFor(m_LanguageTag);
+    if (m_services.createAboutBox)
+        m_about = m_services.createAboutBox(this);
+    language();
+}
+
+void Form1::language() {
+    for (const InterfaceText& text : interfaceTexts(m_LanguageFlag))
+        applyText(text.target, text.text);
+}
+
+void Form1::applyText(TextTarget target, const QString& text) {
+    CountdownVariables& vars = m_countdown.variables();
+    switch (target) {
+    case TextTarget::AboutMenu:
+        return m_mnuAcerdadeItem->setText(text);
+    case TextTarget::HelpMenu:
+        return m_mnuAyudaItem->setTitle(text);
+    case TextTarget::ContentsMenu:
+        return m_mnuContenidoItem->setText(text);
+    case TextTarget::LanguageMenu:
+        return m_mnuIdiomaItem->setTitle(text);
+    case TextTarget::ExitMenu:
+        return m_mnuSalirItem->setText(text);
+    case TextTarget::EntryTooltip:
+        return m_Text1->setToolTip(text);
+    case TextTarget::StartTooltip:
+        return setButtonTip(m_Command1, text);
+    case TextTarget::StopTooltip:
+        return setButtonTip(m_Command2, text);
+    case TextTarget::ExitTooltip:
+        return setButtonTip(m_Command3, text);
+    case TextTarget::ResumeTooltip:
+        return setButtonTip(m_Command4, text);
+    case TextTarget::WindowTitle:
+        return setWindowTitle(text);
+    case TextTarget::EntryCaption:
+        return m_Label5->showText(text);
+    case TextTarget::MsgNeedNumber:
+        vars.MsgNeedNumber = text;
+        return;
+    case TextTarget::TitleError:
+        vars.TitleError = text;
+        return;
+    case TextTarget::MsgExpired:
+        vars.MsgExpired = text;
+        return;
+    case TextTarget::TitleWarning:
+        vars.TitleWarning = text;
+        return;
+    }
+}
+
+void Form1::setButtonTip(QPushButton* button, const QString& text) {
+    // A picture button has no caption: screen readers name it by its tooltip.
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+}
+
+void Form1::showEnglish() {
+    m_LanguageFlag = EnglishFlag;
+    language();
+}
+
+void Form1::showSpanish() {
+    m_LanguageFlag = SpanishFlag;
+    language();
+}
+
+void Form1::showAboutBox() {
+    if (!m_about && m_services.createAboutBox)
+        m_about = m_services.createAboutBox(this);
+    if (!m_about)
+        return;
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void Form1::closeAboutBox() {
+    delete m_about.data();
+}
+
+void Form1::exitSequence() {
+    closeAboutBox();
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    closeAboutBox();
+    // A failed write leaves the previous setting as it was; the program ends all the same.
+    writeLanguageSetting(m_services.settingsPath, m_LanguageFlag);
+    event->accept();
+    Q_EMIT programEnded();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    if (!m_centred) {
+        m_centred = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Form1::bringToFront() {
+    if (m_services.requestAttention)
+        m_services.requestAttention(this);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form1::showSecondsFigure(const QString& text) {
+    m_Label4->showText(text);
+}
+
+void Form1::showMinutesFigure(const QString& text) {
+    m_Label3->showText(text);
+}
+
+void Form1::setEntryText(const QString& text) {
+    m_Text1->setText(text);
+}
+
+void Form1::setTicksEnabled(bool enabled) {
+    if (enabled)
+        m_Timer1.start();
+    else
+        m_Timer1.stop();
+}
+
+void Form1::setEntryEnabled(bool enabled) {
+    m_Text1->setEnabled(enabled);
+}
+
+void Form1::beep() {
+    m_services.notifier.beep();
+}
+
+void Form1::message(const QString& text, const QString& title) {
+    // The alarm may come while the window is minimised or behind others: it must be seen.
+    if (isMinimized() || !isActiveWindow())
+        bringToFront();
+    m_services.notifier.messageBox(text, title);
+}
+
+} // namespace tavesko

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "countdown/countdownclock.h"
+#include "countdown/countdowndisplay.h"
+#include "language/interfacetexts.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace tavesko {
+
+class Clock;
+class FittedLabel;
+class HelpContents;
+class Notifier;
+
+// What the main window needs from outside, so that tests can replace each part.
+struct Form1Services {
+    const Clock& clock;
+    Notifier& notifier;
+    HelpContents& help;
+    // The settings file, resolved against the directory the program started in.
+    QString settingsPath;
+    // Creates the About box, hidden, owned by the given window.
+    std::function<QWidget*(QWidget* owner)> createAboutBox;
+    // Asks the desktop to draw the user's eye to a window (task-bar flash).
+    std::function<void(QWidget* window)> requestAttention;
+};
+
+// The main window: shows the countdown, routes every command, remembers the language.
+class Form1 final : public QMainWindow, private CountdownDisplay {
+    Q_OBJECT
+
+public:
+    explicit Form1(Form1Services services, QWidget* parent = nullptr);
+
+    // Applies the texts of the language that LanguageFlag selects.
+    void language();
+
+    int LanguageFlag() const { return m_LanguageFlag; }
+    const QString& LanguageTag() const { return m_LanguageTag; }
+    const CountdownVariables& countdownVariables() const { return m_countdown.variables(); }
+    QWidget* aboutBox() const { return m_about; }
+
+Q_SIGNALS:
+    // The main window has closed: the program ends.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectEvents();
+    void load();
+
+    void applyText(TextTarget target, const QString& text);
+    void setButtonTip(QPushButton* button, const QString& text);
+    void showEnglish();
+    void showSpanish();
+    void showAboutBox();
+    void closeAboutBox();
+    void exitSequence();
+    void bringToFront();
+
+    void showSecondsFigure(const QString& text) override;
+    void showMinutesFigure(const QString& text) override;
+    void setEntryText(const QString& text) override;
+    void setTicksEnabled(bool enabled) override;
+    void setEntryEnabled(bool enabled) override;
+    void beep() override;
+    void message(const QString& text, const QString& title) override;
+
+    Form1Services m_services;
+    CountdownClock m_countdown;
+    int m_LanguageFlag = SpanishFlag;
+    QString m_LanguageTag;
+    bool m_centred = false;
+
+    FittedLabel* m_Label3 = nullptr;
+    FittedLabel* m_Label4 = nullptr;
+    FittedLabel* m_Label5 = nullptr;
+    QLineEdit* m_Text1 = nullptr;
+    QPushButton* m_Command1 = nullptr;
+    QPushButton* m_Command2 = nullptr;
+    QPushButton* m_Command3 = nullptr;
+    QPushButton* m_Command4 = nullptr;
+    QTimer m_Timer1;
+
+    QMenu* m_mnuPelmoItem = nullptr;
+    QMenu* m_mnuIdiomaItem = nullptr;
+    QAction* m_mnuEnglishItem = nullptr;
+    QAction* m_mnuEspanolItem = nullptr;
+    QAction* m_mnuSalirItem = nullptr;
+    QMenu* m_mnuAyudaItem = nullptr;
+    QAction* m_mnuContenidoItem = nullptr;
+    QAction* m_mnuAcerdadeItem = nullptr;
+
+    QPointer<QWidget> m_about;
+};
+
+} // namespace tavesko

@@ -1,0 +1,44 @@
+#include "helpwindow.h"
+
+#include "language/helptext.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tavesko {
+
+HelpWindow::HelpWindow(int LanguageFlag, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(helpTitle(LanguageFlag));
+
+    auto* text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setHtml(helpText(LanguageFlag));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    resize(420, 340);
+}
+
+HelpWindow* HelpWindow::showFor(QWidget* parent, int LanguageFlag) {
+    auto* window = parent->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window && window->windowTitle() != helpTitle(LanguageFlag)) {
+        window->close();
+        window = nullptr;
+    }
+    if (!window)
+        window = new HelpWindow(LanguageFlag, parent);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace tavesko
