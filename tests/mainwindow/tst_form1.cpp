@@ -1,0 +1,528 @@
+#include "form1fixture.h"
+#include "mainwindow/form1layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+const QString ExpiredEnglish = QStringLiteral("            Time expired         ");
+
+QAction* action(Form1Fixture& f, const char* name) {
+    return f.window().findChild<QAction*>(QString::fromUtf8(name));
+}
+
+QMenu* menu(Form1Fixture& f, const char* name) {
+    return f.window().findChild<QMenu*>(QLatin1String(name));
+}
+
+// The sixteen language-dependent texts as the window shows them, in the order they are set.
+QStringList shownTexts(Form1Fixture& f) {
+    const CountdownVariables& vars = f.window().countdownVariables();
+    return {action(f, "mnuAcerdadeItem")->text(),
+            menu(f, "mnuAyudaItem")->title(),
+            action(f, "mnuContenidoItem")->text(),
+            menu(f, "mnuIdiomaItem")->title(),
+            action(f, "mnuSalirItem")->text(),
+            f.entry()->toolTip(),
+            f.button("Command1")->toolTip(),
+            f.button("Command2")->toolTip(),
+            f.button("Command3")->toolTip(),
+            f.button("Command4")->toolTip(),
+            f.window().windowTitle(),
+            f.find<QLabel>(QStringLiteral("Label5"))->text(),
+            vars.MsgNeedNumber.toText(),
+            vars.TitleError.toText(),
+            vars.MsgExpired.toText(),
+            vars.TitleWarning.toText()};
+}
+
+void showActive(Form1Fixture& f) {
+    f.window().show();
+    QApplication::setActiveWindow(&f.window());
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadShowsDesignFiguresAndCreatesHiddenAboutBox();
+    void languageComesFromSettingsFile_data();
+    void languageComesFromSettingsFile();
+    void eachLanguageSetsAllTexts_data();
+    void eachLanguageSetsAllTexts();
+    void fixedTextsNeverChange();
+    void pictureButtonsAreNamedByTheirTooltips();
+    void switchingLanguageDuringCountdownChangesOnlyTexts();
+
+    void entryChangesReachTheCountdown();
+    void buttonsAndTimerDriveTheCountdown();
+    void enterInEntryStarts();
+    void lettersAskForANumberAndChangeNothing();
+    void ticksGoOnBehindTheNeedNumberMessage();
+    void minimisedWindowAtExpiryAsksForAttention();
+
+    void exitCommandsCloseEverythingAndWriteSettings_data();
+    void exitCommandsCloseEverythingAndWriteSettings();
+    void ctrlXInFocusedEntryExits();
+    void failedSettingsWriteStillEnds();
+    void accessKeysOpenMenus_data();
+    void accessKeysOpenMenus();
+
+    void aboutCommandReusesOrRecreatesTheBox();
+    void helpCommandAsksForHelpInCurrentLanguage();
+
+    void controlsStandWhereDesigned();
+    void windowIsFixedWithoutMaximise();
+    void figuresFitTheirLabels_data();
+    void figuresFitTheirLabels();
+};
+
+void TestForm1::loadShowsDesignFiguresAndCreatesHiddenAboutBox() {
+    Form1Fixture f;
+    QCOMPARE(f.figures(), QStringLiteral("05 00"));
+    QCOMPARE(f.entry()->text(), QStringLiteral("300"));
+    QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(300.0));
+    QCOMPARE(f.aboutBoxesCreated, 1);
+    QVERIFY(f.window().aboutBox() && !f.window().aboutBox()->isVisible());
+    QVERIFY(!f.timer()->isActive());
+    QCOMPARE(f.timer()->interval(), 100);
+    QVERIFY(f.entry()->isEnabled());
+    QVERIFY(f.notifier.log.isEmpty());
+}
+
+void TestForm1::languageComesFromSettingsFile_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Espanyol") << true << QByteArray("Espanyol\r\n") << 0 << "Tavesko";
+    QTest::newRow("English") << true << QByteArray("English\r\n") << 1 << "Dorvane";
+    QTest::newRow("Esperanto") << true << QByteArray("Esperanto") << 0 << "Tavesko";
+    QTest::newRow("Es, too short") << true << QByteArray("Es") << 1 << "Dorvane";
+    QTest::newRow("empty") << true << QByteArray() << 1 << "Dorvane";
+    QTest::newRow("missing") << false << QByteArray() << 1 << "Dorvane";
+    QTest::newRow("lower case esp") << true << QByteArray("espanyol") << 1 << "Dorvane";
+    QTest::newRow("binary garbage")
+        << true << QByteArray("\xff\x00\xfe\x01Esp", 7) << 1 << "Dorvane";
+}
+
+void TestForm1::languageComesFromSettingsFile() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(int, languageFlag);
+    QFETCH(QString, title);
+    Form1Fixture f(exists ? &content : nullptr);
+    QCOMPARE(f.window().LanguageFlag(), languageFlag);
+    QCOMPARE(f.window().windowTitle(), title);
+    QCOMPARE(menu(f, "mnuIdiomaItem")->title(),
+             languageFlag == 1 ? QStringLiteral("&Language") : QStringLiteral("&Idioma"));
+}
+
+void TestForm1::eachLanguageSetsAllTexts_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English") << QByteArray("English\r\n")
+                             << QStringList{"&About...",
+                                            "&Help",
+                                            "&Contents",
+                                            "&Language",
+                                            "E&xit",
+                                            "Enter time in seconds",
+                                            "Begin",
+                                            "Stop",
+                                            "Exit",
+                                            "Resume",
+                                            "Dorvane",
+                                            "Total time in seconds",
+                                            "Please enter a number",
+                                            "Dorvane error",
+                                            "            Time expired         ",
+                                            "Dorvane warning"};
+    QTest::newRow("Spanish") << QByteArray("Espanyol\r\n")
+                             << QStringList{"Ace&rca de...",
+                                            "&Ayuda",
+                                            "&Contenido",
+                                            "&Idioma",
+                                            "&Salir",
+                                            "Introduzca el tiempo deseado en segundos",
+                                            "Iniciar",
+                                            "Parar",
+                                            "Salir",
+                                            "Reanudar",
+                                            "Tavesko",
+                                            "Tiempo en segundos:",
+                                            QString::fromUtf8("Debe introducir un número"),
+                                            "Error de Tavesko",
+                                            "         Tiempo agotado         ",
+                                            "Aviso de Tavesko"};
+}
+
+void TestForm1::eachLanguageSetsAllTexts() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, expected);
+    Form1Fixture f(&settings);
+    QCOMPARE(shownTexts(f), expected);
+
+    // The other language and back again: every text follows.
+    const bool english = f.window().LanguageFlag() == 1;
+    action(f, english ? "mnuEspañolItem" : "mnuEnglishItem")->trigger();
+    QVERIFY(shownTexts(f) != expected);
+    action(f, english ? "mnuEnglishItem" : "mnuEspañolItem")->trigger();
+    QCOMPARE(shownTexts(f), expected);
+    // Choosing the language already shown changes nothing.
+    action(f, english ? "mnuEnglishItem" : "mnuEspañolItem")->trigger();
+    QCOMPARE(shownTexts(f), expected);
+}
+
+void TestForm1::fixedTextsNeverChange() {
+    Form1Fixture f;
+    for (const char* item : {"mnuEspañolItem", "mnuEnglishItem"}) {
+        action(f, item)->trigger();
+        QCOMPARE(menu(f, "mnuPelmoItem")->title(), QStringLiteral("&Pelmo"));
+        QCOMPARE(action(f, "mnuEnglishItem")->text(), QStringLiteral("E&nglish"));
+        QCOMPARE(action(f, "mnuEspañolItem")->text(), QString::fromUtf8("&Español"));
+        QCOMPARE(f.figures(), QStringLiteral("05 00"));
+    }
+}
+
+void TestForm1::pictureButtonsAreNamedByTheirTooltips() {
+    Form1Fixture f;
+    for (const char* item : {"mnuEspañolItem", "mnuEnglishItem"}) {
+        action(f, item)->trigger();
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+            QPushButton* button = f.button(name);
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->accessibleName(), button->toolTip());
+        }
+    }
+}
+
+void TestForm1::switchingLanguageDuringCountdownChangesOnlyTexts() {
+    const QByteArray spanish("Espanyol\r\n");
+    Form1Fixture f(&spanish);
+    f.entry()->setText(QStringLiteral("2"));
+    f.button("Command1")->click();
+    f.tick(0.3);
+    const QString figures = f.figures();
+    const CountdownVariables before = f.window().countdownVariables();
+
+    action(f, "mnuEnglishItem")->trigger();
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Dorvane"));
+    QCOMPARE(f.figures(), figures);
+    QVERIFY(f.timer()->isActive());
+    QVERIFY(!f.entry()->isEnabled());
+    const CountdownVariables& after = f.window().countdownVariables();
+    QCOMPARE(after.EndTime, before.EndTime);
+    QCOMPARE(after.SecondsText, before.SecondsText);
+
+    f.notifier.log.clear();
+    f.tick(1.5);
+    QCOMPARE(
+        f.notifier.log,
+        QStringList({"beep", QStringLiteral("message %1 | Dorvane warning").arg(ExpiredEnglish)}));
+}
+
+void TestForm1::entryChangesReachTheCountdown() {
+    Form1Fixture f;
+    QTest::keyClicks(f.entry(), QStringLiteral("x"));
+    QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(QStringLiteral("300x")));
+    f.entry()->setText(QStringLiteral("45"));
+    QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(QStringLiteral("45")));
+    f.entry()->clear();
+    QCOMPARE(f.entry()->text(), QStringLiteral("1"));
+    QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(QStringLiteral("1")));
+}
+
+void TestForm1::buttonsAndTimerDriveTheCountdown() {
+    Form1Fixture f;
+    f.entry()->setText(QStringLiteral("90"));
+    f.button("Command1")->click();
+    QCOMPARE(f.figures(), QStringLiteral("01 30"));
+    QVERIFY(f.timer()->isActive());
+    QVERIFY(!f.entry()->isEnabled());
+
+    f.tick(0.1);
+    QCOMPARE(f.figures(), QStringLiteral("01 30"));
+    f.tick(16.6);
+    QCOMPARE(f.figures(), QStringLiteral("01 13"));
+
+    f.button("Command2")->click();
+    QVERIFY(!f.timer()->isActive());
+    QVERIFY(f.entry()->isEnabled());
+    QCOMPARE(f.window().countdownVariables().PausedSeconds, LooseValue(73.0));
+    f.clock.advance(30);
+
+    f.button("Command4")->click();
+    QVERIFY(f.timer()->isActive());
+    QVERIFY(!f.entry()->isEnabled());
+    f.tick(0.2);
+    QCOMPARE(f.figures(), QStringLiteral("01 13"));
+    QCOMPARE(f.notifier.log, QStringList({"beep", "beep", "beep"}));
+}
+
+void TestForm1::enterInEntryStarts() {
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setFocus();
+    f.entry()->setText(QStringLiteral("75"));
+    QTest::keyClick(f.entry(), Qt::Key_Return);
+    QCOMPARE(f.notifier.log, QStringList{"beep"});
+    QCOMPARE(f.figures(), QStringLiteral("01 15"));
+    QVERIFY(f.timer()->isActive());
+}
+
+void TestForm1::lettersAskForANumberAndChangeNothing() {
+    const QByteArray english("English\r\n");
+    Form1Fixture f(&english);
+    f.entry()->setText(QStringLiteral("abc"));
+    f.button("Command1")->click();
+    QCOMPARE(f.notifier.log,
+             QStringList({"beep", "message Please enter a number | Dorvane error"}));
+    QCOMPARE(f.figures(), QStringLiteral("05 00"));
+    QVERIFY(!f.timer()->isActive());
+    QVERIFY(f.entry()->isEnabled());
+}
+
+void TestForm1::ticksGoOnBehindTheNeedNumberMessage() {
+    // Stop, type letters, Resume, Start: the clock keeps running while the box is open, as it
+    // would at the board; the figures go on and the alarm may come on top of the box.
+    const QByteArray english("English\r\n");
+    Form1Fixture f(&english);
+    f.entry()->setText(QStringLiteral("3"));
+    f.button("Command1")->click();
+    f.tick(0.1);
+    f.button("Command2")->click();
+    f.entry()->setText(QStringLiteral("abc"));
+    f.button("Command4")->click();
+    f.notifier.log.clear();
+
+    f.notifier.whileOpen = [&f] {
+        f.tick(1.0);
+        QCOMPARE(f.figures(), QStringLiteral("00 02"));
+        f.tick(1.7);
+    };
+    f.button("Command1")->click();
+    QCOMPARE(f.notifier.log,
+             QStringList({"beep", "message Please enter a number | Dorvane error", "beep",
+                          QStringLiteral("message %1 | Dorvane warning").arg(ExpiredEnglish)}));
+    QCOMPARE(f.figures(), QStringLiteral("00 00"));
+    QVERIFY(!f.timer()->isActive());
+    QVERIFY(f.entry()->isEnabled());
+}
+
+void TestForm1::minimisedWindowAtExpiryAsksForAttention() {
+    Form1Fixture f;
+    f.window().show();
+    f.entry()->setText(QStringLiteral("1"));
+    f.button("Command1")->click();
+    f.window().showMinimized();
+    QTRY_VERIFY(f.window().isMinimized());
+    QCOMPARE(f.attentionRequests, 0);
+
+    f.tick(0.6);
+    QCOMPARE(f.attentionRequests, 1);
+    QVERIFY(!f.window().isMinimized());
+    QVERIFY(f.window().isVisible());
+}
+
+void TestForm1::exitCommandsCloseEverythingAndWriteSettings_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("Exit button, English") << "Command3"
+                                          << "mnuEnglishItem" << QByteArray("English\r\n");
+    QTest::newRow("Exit menu, Spanish") << "mnuSalirItem"
+                                        << "mnuEspañolItem" << QByteArray("Espanyol\r\n");
+    QTest::newRow("window system close, English") << "close"
+                                                  << "mnuEnglishItem" << QByteArray("English\r\n");
+    QTest::newRow("window system close, Spanish") << "close"
+                                                  << "mnuEspañolItem" << QByteArray("Espanyol\r\n");
+}
+
+void TestForm1::exitCommandsCloseEverythingAndWriteSettings() {
+    QFETCH(QString, command);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, written);
+    Form1Fixture f;
+    f.writeSettings("Esperanto and more");
+    f.window().show();
+    f.window().findChild<QAction*>(language)->trigger();
+    f.window().findChild<QAction*>(QStringLiteral("mnuAcerdadeItem"))->trigger();
+    QPointer<QWidget> about = f.window().aboutBox();
+    QVERIFY(about && about->isVisible());
+    QSignalSpy ended(&f.window(), &Form1::programEnded);
+
+    if (command == QLatin1String("Command3"))
+        f.button("Command3")->click();
+    else if (command == QLatin1String("mnuSalirItem"))
+        f.window().findChild<QAction*>(command)->trigger();
+    else
+        f.window().close();
+
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!f.window().isVisible());
+    QVERIFY(about.isNull());
+    QCOMPARE(f.settings(), written);
+}
+
+void TestForm1::ctrlXInFocusedEntryExits() {
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setFocus();
+    f.entry()->selectAll();
+    QSignalSpy ended(&f.window(), &Form1::programEnded);
+    QTest::keyClick(f.entry(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(f.entry()->text(), QStringLiteral("300"));
+    QCOMPARE(f.settings(), QByteArray("English\r\n"));
+}
+
+void TestForm1::failedSettingsWriteStillEnds() {
+    // A directory where the settings file should be: the write fails, the program still ends.
+    Form1Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("pelmo.ini/inside")));
+    QCOMPARE(f.window().LanguageFlag(), 1);
+    QSignalSpy ended(&f.window(), &Form1::programEnded);
+    f.window().close();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(QFileInfo(f.settingsPath()).isDir());
+}
+
+void TestForm1::accessKeysOpenMenus_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("triggered");
+    const QByteArray es("Espanyol\r\n");
+    const QByteArray en("English\r\n");
+    QTest::newRow("Alt+P I N: English") << es << "PIN"
+                                        << "mnuEnglishItem";
+    QTest::newRow("Alt+P I E: Spanish") << en << "PLE"
+                                        << "mnuEspañolItem";
+    QTest::newRow("Alt+P S: Salir") << es << "PS"
+                                    << "mnuSalirItem";
+    QTest::newRow("Alt+P X: Exit") << en << "PX"
+                                   << "mnuSalirItem";
+    QTest::newRow("Alt+A C: Contenido") << es << "AC"
+                                        << "mnuContenidoItem";
+    QTest::newRow("Alt+A R: Acerca de") << es << "AR"
+                                        << "mnuAcerdadeItem";
+    QTest::newRow("Alt+H C: Contents") << en << "HC"
+                                       << "mnuContenidoItem";
+    QTest::newRow("Alt+H A: About") << en << "HA"
+                                    << "mnuAcerdadeItem";
+}
+
+void TestForm1::accessKeysOpenMenus() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, keys);
+    QFETCH(QString, triggered);
+    Form1Fixture f(&settings);
+    showActive(f);
+    QSignalSpy spy(f.window().findChild<QAction*>(triggered), &QAction::triggered);
+
+    QTest::keyClick(&f.window(), keys.at(0).toLatin1(), Qt::AltModifier);
+    for (qsizetype i = 1; i < keys.size(); ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY2(popup, qPrintable(QStringLiteral("no menu open before key %1").arg(keys.at(i))));
+        QTest::keyClick(popup, keys.at(i).toLower().toLatin1());
+    }
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+void TestForm1::aboutCommandReusesOrRecreatesTheBox() {
+    Form1Fixture f;
+    QAction* about = action(f, "mnuAcerdadeItem");
+    QWidget* first = f.window().aboutBox();
+    about->trigger();
+    QVERIFY(first->isVisible());
+    about->trigger();
+    QCOMPARE(f.window().aboutBox(), first);
+    QCOMPARE(f.aboutBoxesCreated, 1);
+
+    delete first;
+    about->trigger();
+    QCOMPARE(f.aboutBoxesCreated, 2);
+    QVERIFY(f.window().aboutBox() && f.window().aboutBox()->isVisible());
+}
+
+void TestForm1::helpCommandAsksForHelpInCurrentLanguage() {
+    Form1Fixture f;
+    action(f, "mnuContenidoItem")->trigger();
+    action(f, "mnuEspañolItem")->trigger();
+    action(f, "mnuContenidoItem")->trigger();
+    QCOMPARE(f.help.requests, QList<int>({1, 0}));
+}
+
+void TestForm1::controlsStandWhereDesigned() {
+    Form1Fixture f;
+    for (const TwipsRect& rect : Form1Layout) {
+        QWidget* control = f.find(QLatin1String(rect.name));
+        QVERIFY2(control, rect.name);
+        QCOMPARE(control->geometry(), rect.toPixels());
+    }
+    QCOMPARE(f.find(QStringLiteral("Label5"))->parentWidget()->objectName(),
+             QStringLiteral("Frame1"));
+    QCOMPARE(f.find(QStringLiteral("Text1"))->parentWidget()->objectName(),
+             QStringLiteral("Frame1"));
+    QCOMPARE(f.window().centralWidget()->size(), QSize(200, 175));
+}
+
+void TestForm1::windowIsFixedWithoutMaximise() {
+    Form1Fixture f;
+    f.window().show();
+    QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
+    QCOMPARE(f.window().height(),
+             f.window().menuBar()->height() + f.window().centralWidget()->height());
+    QVERIFY(!(f.window().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.window().windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!f.window().windowIcon().isNull());
+}
+
+void TestForm1::figuresFitTheirLabels_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("wait");
+    QTest::addColumn<QString>("figures");
+    QTest::newRow("05 00") << "300" << 0.0 << "05 00";
+    QTest::newRow("00 -00") << "0" << 0.1 << "00 -00";
+    QTest::newRow("-01 -10") << "-70" << 0.0 << "-01 -10";
+    QTest::newRow("123 minutes") << "7380" << 0.0 << "123 00";
+}
+
+void TestForm1::figuresFitTheirLabels() {
+    QFETCH(QString, entry);
+    QFETCH(double, wait);
+    QFETCH(QString, figures);
+    Form1Fixture f;
+    f.window().show();
+    f.entry()->setText(entry);
+    f.button("Command1")->click();
+    if (wait > 0)
+        f.tick(wait);
+    QCOMPARE(f.figures(), figures);
+    for (const char* name : {"Label3", "Label4"}) {
+        auto* label = f.find<QLabel>(QLatin1String(name));
+        const QFontMetricsF metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+        QVERIFY(metrics.capHeight() <= label->height());
+        QVERIFY(label->alignment() & Qt::AlignRight);
+        if (label->text().size() == 2)
+            QCOMPARE(label->font().pointSizeF(), 36.0);
+    }
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,79 @@
+#include "mainwindow/toolkit/qtnotifier.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavesko;
+
+namespace {
+
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+    bool modal = false;
+};
+
+// Closes the next modal box with Enter once it shows, noting what it looked like.
+void closeNextBox(SeenBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.modal = box->isModal();
+        seen.standardButtons = box->standardButtons();
+        seen.buttonCount = box->buttons().size();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class TestQtNotifier : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Tavesko")); }
+    void showsModalBoxWithOkOnly_data();
+    void showsModalBoxWithOkOnly();
+};
+
+void TestQtNotifier::showsModalBoxWithOkOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("expired, with its blanks") << "            Time expired         "
+                                              << "Dorvane warning"
+                                              << "Dorvane warning";
+    QTest::newRow("no title gives the program's title")
+        << "La información del sistema no está disponible en este momento"
+        << ""
+        << "Tavesko";
+}
+
+void TestQtNotifier::showsModalBoxWithOkOnly() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, shownTitle);
+    QtNotifier notifier;
+    SeenBox seen;
+    closeNextBox(seen);
+    notifier.messageBox(text, title);
+
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.title, shownTitle);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(seen.modal);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestQtNotifier)
+#include "tst_qtnotifier.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mainwindow/toolkit/notifier.h"
+
+#include <QStringList>
+#include <functional>
+
+// Records message boxes and beeps instead of blocking on a modal box.
+class RecordingNotifier final : public tavesko::Notifier {
+public:
+    QStringList log;
+    // Runs while a message box is "open", as the box's own event loop would.
+    std::function<void()> whileOpen;
+
+    void messageBox(const QString& text, const QString& title) override {
+        log << QStringLiteral("message %1 | %2").arg(text, title);
+        if (auto run = std::exchange(whileOpen, nullptr))
+            run();
+    }
+    void beep() override { log << QStringLiteral("beep"); }
+};
