@@ -6,7 +6,8 @@ namespace tavesko {
 
 namespace {
 
-QString usage() {
+QString usage()
+{
     return QStringLiteral("Usage: tavesko [--version | --help]\n"
                           "A countdown timer for timed exercises such as chess problems.\n"
                           "\n"
@@ -16,17 +17,18 @@ QString usage() {
 
 } // namespace
 
-std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments) {
+std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments)
+{
     if (arguments.size() < 2)
         return std::nullopt;
     const QString& option = arguments.at(1);
-    if (arguments.size() == 2 &&
-        (option == QLatin1String("--version") || option == QLatin1String("-v")))
+    if (arguments.size() == 2
+        && (option == QLatin1String("--version") || option == QLatin1String("-v")))
         return CommandLineAnswer{QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramTitle),
                                                                QLatin1String(ProgramVersion)),
                                  0};
-    if (arguments.size() == 2 &&
-        (option == QLatin1String("--help") || option == QLatin1String("-h")))
+    if (arguments.size() == 2
+        && (option == QLatin1String("--help") || option == QLatin1String("-h")))
         return CommandLineAnswer{usage(), 0};
     return CommandLineAnswer{QStringLiteral("tavesko: unknown option '%1'\n").arg(option) + usage(),
                              2};

@@ -11,7 +11,8 @@ namespace tavesko {
 namespace {
 
 // Values this class wrote itself always convert; a value never set counts as 0.
-double numberOf(const LooseValue& value) {
+double numberOf(const LooseValue& value)
+{
     return value.toNumber().value_or(0.0);
 }
 
@@ -19,9 +20,12 @@ double numberOf(const LooseValue& value) {
 
 CountdownClock::CountdownClock(const Clock& clock, CountdownDisplay& display)
     : m_clock(clock)
-    , m_display(display) {}
+    , m_display(display)
+{
+}
 
-void CountdownClock::EntryChanged(const QString& text) {
+void CountdownClock::EntryChanged(const QString& text)
+{
     m_vars.EntryValue = text;
     if (m_vars.EntryValue.isEmptyText()) {
         m_vars.EntryValue = 1.0;
@@ -29,7 +33,8 @@ void CountdownClock::EntryChanged(const QString& text) {
     }
 }
 
-void CountdownClock::StartCountdown() {
+void CountdownClock::StartCountdown()
+{
     m_display.beep();
 
     const std::optional<double> entry = m_vars.EntryValue.toNumber();
@@ -47,21 +52,24 @@ void CountdownClock::StartCountdown() {
     m_display.setEntryEnabled(false);
 }
 
-void CountdownClock::StopCountdown() {
+void CountdownClock::StopCountdown()
+{
     m_display.setTicksEnabled(false);
     m_display.setEntryEnabled(true);
     m_vars.PausedSeconds = numberOf(m_vars.Minutes) * 60 + numberOf(m_vars.SecondsText);
     m_display.beep();
 }
 
-void CountdownClock::ResumeCountdown() {
+void CountdownClock::ResumeCountdown()
+{
     m_display.beep();
     m_vars.EndTime = m_clock.ClockSeconds() + numberOf(m_vars.PausedSeconds);
     m_display.setEntryEnabled(false);
     m_display.setTicksEnabled(true);
 }
 
-void CountdownClock::Tick() {
+void CountdownClock::Tick()
+{
     const double remaining = numberOf(m_vars.EndTime) - m_clock.ClockSeconds();
     m_vars.Remaining = remaining;
     const double minutes = std::trunc(remaining / 60);
@@ -84,10 +92,11 @@ void CountdownClock::Tick() {
     m_display.setEntryEnabled(true);
 }
 
-bool CountdownClock::hasExpired(double minutes) const {
+bool CountdownClock::hasExpired(double minutes) const
+{
     // The seconds text is read back as a number first, so that "-00" counts as "00".
-    return FormatTwoDigits(numberOf(m_vars.SecondsText)) == QLatin1String("00") &&
-           FormatTwoDigits(minutes) == QLatin1String("00");
+    return FormatTwoDigits(numberOf(m_vars.SecondsText)) == QLatin1String("00")
+           && FormatTwoDigits(minutes) == QLatin1String("00");
 }
 
 } // namespace tavesko

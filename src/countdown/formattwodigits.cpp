@@ -4,7 +4,8 @@
 
 namespace tavesko {
 
-QString FormatTwoDigits(double x) {
+QString FormatTwoDigits(double x)
+{
     // 'f' with no decimals writes every digit of the rounded value, so figures too large for
     // any integer type still come out whole.
     const QString digits = QString::number(std::fabs(std::round(x)), 'f', 0);

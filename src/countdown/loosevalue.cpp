@@ -8,12 +8,17 @@
 namespace tavesko {
 
 LooseValue::LooseValue(double number)
-    : m_value(number) {}
+    : m_value(number)
+{
+}
 
 LooseValue::LooseValue(QString text)
-    : m_value(std::move(text)) {}
+    : m_value(std::move(text))
+{
+}
 
-std::optional<double> LooseValue::toNumber() const {
+std::optional<double> LooseValue::toNumber() const
+{
     if (const auto* number = std::get_if<double>(&m_value))
         return *number;
     if (const auto* text = std::get_if<QString>(&m_value))
@@ -21,7 +26,8 @@ std::optional<double> LooseValue::toNumber() const {
     return 0.0;
 }
 
-QString LooseValue::toText() const {
+QString LooseValue::toText() const
+{
     if (const auto* text = std::get_if<QString>(&m_value))
         return *text;
     if (const auto* number = std::get_if<double>(&m_value))
@@ -29,7 +35,8 @@ QString LooseValue::toText() const {
     return {};
 }
 
-bool LooseValue::isEmptyText() const {
+bool LooseValue::isEmptyText() const
+{
     if (const auto* text = std::get_if<QString>(&m_value))
         return text->isEmpty();
     return std::holds_alternative<std::monostate>(m_value);

@@ -4,9 +4,12 @@ namespace tavesko {
 
 ProgramClock::ProgramClock(Source source)
     : m_source(source)
-    , m_origin(source()) {}
+    , m_origin(source())
+{
+}
 
-double ProgramClock::ClockSeconds() const {
+double ProgramClock::ClockSeconds() const
+{
     return m_source() - m_origin;
 }
 

@@ -4,12 +4,14 @@
 
 namespace tavesko {
 
-QString helpTitle(int LanguageFlag) {
+QString helpTitle(int LanguageFlag)
+{
     return LanguageFlag == EnglishFlag ? QStringLiteral("Dorvane help")
                                        : QStringLiteral("Ayuda de Tavesko");
 }
 
-QString helpText(int LanguageFlag) {
+QString helpText(int LanguageFlag)
+{
     if (LanguageFlag == EnglishFlag) {
         return QStringLiteral(
             "<h3>Dorvane</h3>"

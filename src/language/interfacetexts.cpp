@@ -4,7 +4,8 @@ namespace tavesko {
 
 namespace {
 
-QList<InterfaceText> englishTexts() {
+QList<InterfaceText> englishTexts()
+{
     return {
         {TextTarget::AboutMenu, QStringLiteral("&About...")},
         {TextTarget::HelpMenu, QStringLiteral("&Help")},
@@ -25,7 +26,8 @@ QList<InterfaceText> englishTexts() {
     };
 }
 
-QList<InterfaceText> spanishTexts() {
+QList<InterfaceText> spanishTexts()
+{
     return {
         {TextTarget::AboutMenu, QStringLiteral("Ace&rca de...")},
         {TextTarget::HelpMenu, QStringLiteral("&Ayuda")},
@@ -48,7 +50,8 @@ QList<InterfaceText> spanishTexts() {
 
 } // namespace
 
-QList<InterfaceText> interfaceTexts(int LanguageFlag) {
+QList<InterfaceText> interfaceTexts(int LanguageFlag)
+{
     return LanguageFlag == EnglishFlag ? englishTexts() : spanishTexts();
 }
 

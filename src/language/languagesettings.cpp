@@ -7,18 +7,21 @@
 
 namespace tavesko {
 
-QString readLanguageTag(const QString& path) {
+QString readLanguageTag(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.read(3));
 }
 
-int languageFlagFor(const QString& LanguageTag) {
+int languageFlagFor(const QString& LanguageTag)
+{
     return LanguageTag == QLatin1String("Esp") ? SpanishFlag : EnglishFlag;
 }
 
-bool writeLanguageSetting(const QString& path, int LanguageFlag) {
+bool writeLanguageSetting(const QString& path, int LanguageFlag)
+{
     const QByteArray line = LanguageFlag == EnglishFlag ? QByteArrayLiteral("English\r\n")
                                                         : QByteArrayLiteral("Espanyol\r\n");
     QSaveFile file(path);

@@ -22,14 +22,16 @@ namespace {
 
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_X);
 
-QFont figureFont() {
+QFont figureFont()
+{
     QFont font(QStringLiteral("Arial"), 36);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
 // The classic dialog face where it exists, else a face of the same width.
-QFont dialogFont() {
+QFont dialogFont()
+{
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
@@ -37,7 +39,9 @@ QFont dialogFont() {
     return font;
 }
 
-template <typename Widget> Widget* placed(Widget* widget, const char* name) {
+template <typename Widget>
+Widget* placed(Widget* widget, const char* name)
+{
     widget->setObjectName(QLatin1String(name));
     for (const TwipsRect& rect : Form1Layout) {
         if (qstrcmp(rect.name, name) == 0)
@@ -46,7 +50,8 @@ template <typename Widget> Widget* placed(Widget* widget, const char* name) {
     return widget;
 }
 
-QPushButton* pictureButton(const char* name, const QString& picture, QWidget* parent) {
+QPushButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
+{
     auto* button = placed(new QPushButton(parent), name);
     button->setIcon(QIcon(picture));
     button->setIconSize(button->size() - QSize(8, 8));
@@ -58,13 +63,14 @@ QPushButton* pictureButton(const char* name, const QString& picture, QWidget* pa
 Form1::Form1(Form1Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
-    , m_countdown(m_services.clock, *this) {
+    , m_countdown(m_services.clock, *this)
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavesko"));
     setWindowIcon(QIcon(QStringLiteral(":/tavesko/tavesko.svg")));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     createControls();
     createMenus();
@@ -73,7 +79,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     load();
 }
 
-void Form1::createControls() {
+void Form1::createControls()
+{
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twips(Form1ClientWidth), twips(Form1ClientHeight));
@@ -112,7 +119,8 @@ void Form1::createControls() {
     m_Timer1.setTimerType(Qt::PreciseTimer);
 }
 
-void Form1::createMenus() {
+void Form1::createMenus()
+{
     m_mnuPelmoItem = menuBar()->addMenu(QStringLiteral("&Pelmo"));
     m_mnuPelmoItem->setObjectName(QStringLiteral("mnuPelmoItem"));
     m_mnuIdiomaItem = m_mnuPelmoItem->addMenu(QStringLiteral("&Idioma..."));
@@ -133,7 +141,8 @@ void Form1::createMenus() {
     m_mnuAcerdadeItem->setObjectName(QStringLiteral("mnuAcerdadeItem"));
 }
 
-void Form1::connectEvents() {
+void Form1::connectEvents()
+{
     connect(m_Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_countdown.EntryChanged(text); });
     // A main window has no default button of its own: Enter in the entry presses Start.
@@ -152,7 +161,8 @@ void Form1::connectEvents() {
     connect(m_mnuAcerdadeItem, &QAction::triggered, this, &Form1::showAboutBox);
 }
 
-void Form1::load() {
+void Form1::load()
+{
     m_countdown.variables().EntryValue = 300.0;
     m_LanguageTag = readLanguageTag(m_services.settingsPath);
     m_LanguageFlag = languageFlagFor(m_LanguageTag);
@@ -161,12 +171,14 @@ void Form1::load() {
     language();
 }
 
-void Form1::language() {
+void Form1::language()
+{
     for (const InterfaceText& text : interfaceTexts(m_LanguageFlag))
         applyText(text.target, text.text);
 }
 
-void Form1::applyText(TextTarget target, const QString& text) {
+void Form1::applyText(TextTarget target, const QString& text)
+{
     CountdownVariables& vars = m_countdown.variables();
     switch (target) {
     case TextTarget::AboutMenu:
@@ -208,23 +220,27 @@ void Form1::applyText(TextTarget target, const QString& text) {
     }
 }
 
-void Form1::setButtonTip(QPushButton* button, const QString& text) {
+void Form1::setButtonTip(QPushButton* button, const QString& text)
+{
     // A picture button has no caption: screen readers name it by its tooltip.
     button->setToolTip(text);
     button->setAccessibleName(text);
 }
 
-void Form1::showEnglish() {
+void Form1::showEnglish()
+{
     m_LanguageFlag = EnglishFlag;
     language();
 }
 
-void Form1::showSpanish() {
+void Form1::showSpanish()
+{
     m_LanguageFlag = SpanishFlag;
     language();
 }
 
-void Form1::showAboutBox() {
+void Form1::showAboutBox()
+{
     if (!m_about && m_services.createAboutBox)
         m_about = m_services.createAboutBox(this);
     if (!m_about)
@@ -234,16 +250,19 @@ void Form1::showAboutBox() {
     m_about->activateWindow();
 }
 
-void Form1::closeAboutBox() {
+void Form1::closeAboutBox()
+{
     delete m_about.data();
 }
 
-void Form1::exitSequence() {
+void Form1::exitSequence()
+{
     closeAboutBox();
     close();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void Form1::closeEvent(QCloseEvent* event)
+{
     closeAboutBox();
     // A failed write leaves the previous setting as it was; the program ends all the same.
     writeLanguageSetting(m_services.settingsPath, m_LanguageFlag);
@@ -251,7 +270,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     Q_EMIT programEnded();
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void Form1::showEvent(QShowEvent* event)
+{
     if (!m_centred) {
         m_centred = true;
         QRect frame = frameGeometry();
@@ -261,7 +281,8 @@ void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void Form1::bringToFront() {
+void Form1::bringToFront()
+{
     if (m_services.requestAttention)
         m_services.requestAttention(this);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -270,34 +291,41 @@ void Form1::bringToFront() {
     activateWindow();
 }
 
-void Form1::showSecondsFigure(const QString& text) {
+void Form1::showSecondsFigure(const QString& text)
+{
     m_Label4->showText(text);
 }
 
-void Form1::showMinutesFigure(const QString& text) {
+void Form1::showMinutesFigure(const QString& text)
+{
     m_Label3->showText(text);
 }
 
-void Form1::setEntryText(const QString& text) {
+void Form1::setEntryText(const QString& text)
+{
     m_Text1->setText(text);
 }
 
-void Form1::setTicksEnabled(bool enabled) {
+void Form1::setTicksEnabled(bool enabled)
+{
     if (enabled)
         m_Timer1.start();
     else
         m_Timer1.stop();
 }
 
-void Form1::setEntryEnabled(bool enabled) {
+void Form1::setEntryEnabled(bool enabled)
+{
     m_Text1->setEnabled(enabled);
 }
 
-void Form1::beep() {
+void Form1::beep()
+{
     m_services.notifier.beep();
 }
 
-void Form1::message(const QString& text, const QString& title) {
+void Form1::message(const QString& text, const QString& title)
+{
     // The alarm may come while the window is minimised or behind others: it must be seen.
     if (isMinimized() || !isActiveWindow())
         bringToFront();

@@ -7,9 +7,12 @@ namespace tavesko {
 
 ShortcutPassThrough::ShortcutPassThrough(QKeySequence shortcut, QObject* parent)
     : QObject(parent)
-    , m_shortcut(std::move(shortcut)) {}
+    , m_shortcut(std::move(shortcut))
+{
+}
 
-bool ShortcutPassThrough::eventFilter(QObject* watched, QEvent* event) {
+bool ShortcutPassThrough::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (QKeySequence(key->keyCombination()) == m_shortcut) {

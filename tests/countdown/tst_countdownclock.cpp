@@ -42,7 +42,8 @@ private Q_SLOTS:
     void programClockStartsAtZeroAndNeverGoesBack();
 };
 
-void TestCountdownClock::formatsTwoDigits_data() {
+void TestCountdownClock::formatsTwoDigits_data()
+{
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("expected");
     QTest::newRow("pads one digit") << 5.0 << "05";
@@ -60,71 +61,77 @@ void TestCountdownClock::formatsTwoDigits_data() {
     QTest::newRow("-1e15") << -1e15 << "-1000000000000000";
 }
 
-void TestCountdownClock::formatsTwoDigits() {
+void TestCountdownClock::formatsTwoDigits()
+{
     QFETCH(double, x);
     QFETCH(QString, expected);
     QCOMPARE(FormatTwoDigits(x), expected);
 }
 
-void TestCountdownClock::formatsHugeFiguresWhole() {
+void TestCountdownClock::formatsHugeFiguresWhole()
+{
     // Far beyond any integer type: must not go through an integer cast.
     const QString text = FormatTwoDigits(1e300);
     QCOMPARE(text.size(), 301);
     QVERIFY(text.startsWith(QLatin1String("1000000000000000052504760255204420248704468581108")));
 }
 
-void TestCountdownClock::convertsText_data() {
-    QTest::addColumn<QString>("locale");
+void TestCountdownClock::convertsText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
-    QTest::newRow("plain") << "C"
-                           << "300" << true << 300.0;
-    QTest::newRow("blanks around") << "C"
-                                   << "  300 " << true << 300.0;
-    QTest::newRow("negative") << "C"
-                              << "-30" << true << -30.0;
-    QTest::newRow("decimal point") << "C"
-                                   << "90.4" << true << 90.4;
-    QTest::newRow("exponent") << "C"
-                              << "1e3" << true << 1000.0;
-    QTest::newRow("very large but finite") << "C"
-                                           << "1e15" << true << 1e15;
-    QTest::newRow("comma in German") << "de_DE"
-                                     << "90,4" << true << 90.4;
-    QTest::newRow("point in German falls back to C") << "de_DE"
-                                                     << "90.4" << true << 90.4;
-    QTest::newRow("comma in Spanish") << "es_ES"
-                                      << "0,5" << true << 0.5;
-    QTest::newRow("point in English") << "en_US"
-                                      << "90.4" << true << 90.4;
-    QTest::newRow("letters") << "C"
-                             << "abc" << false << 0.0;
-    QTest::newRow("empty") << "C"
-                           << "" << false << 0.0;
-    QTest::newRow("digits then letters") << "C"
-                                         << "12abc" << false << 0.0;
-    QTest::newRow("inf") << "C"
-                         << "inf" << false << 0.0;
-    QTest::newRow("-inf") << "C"
-                          << "-inf" << false << 0.0;
-    QTest::newRow("infinity") << "C"
-                              << "infinity" << false << 0.0;
-    QTest::newRow("nan") << "C"
-                         << "nan" << false << 0.0;
-    QTest::newRow("overflowing exponent") << "C"
-                                          << "1e400" << false << 0.0;
-    QTest::newRow("overflowing negative exponent") << "C"
-                                                   << "-1e400" << false << 0.0;
-    QTest::newRow("inf in German") << "de_DE"
-                                   << "inf" << false << 0.0;
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("plain") << "300" << true << 300.0 << "C";
+    QTest::newRow("blanks around") << "  300 " << true << 300.0 << "C";
+    QTest::newRow("negative") << "-30" << true << -30.0 << "C";
+    QTest::newRow("decimal point") << "90.4" << true << 90.4 << "C";
+    QTest::newRow("exponent") << "1e3" << true << 1000.0 << "C";
+    QTest::newRow("very large but finite") << "1e15" << true << 1e15 << "C";
+    QTest::newRow("comma in German") << "90,4" << true << 90.4 << "de_DE";
+    QTest::newRow("point in German falls back to C") << "90.4" << true << 90.4 << "de_DE";
+    QTest::newRow("comma in Spanish") << "0,5" << true << 0.5 << "es_ES";
+    QTest::newRow("point in English") << "90.4" << true << 90.4 << "en_US";
+    QTest::newRow("letters") << "abc" << false << 0.0 << "C";
+    QTest::newRow("empty") << "" << false << 0.0 << "C";
+    QTest::newRow("digits then letters") << "12abc" << false << 0.0 << "C";
+    QTest::newRow("inf") << "inf" << false << 0.0 << "C";
+    QTest::newRow("-inf") << "-inf" << false << 0.0 << "C";
+    QTest::newRow("infinity") << "infinity" << false << 0.0 << "C";
+    QTest::newRow("nan") << "nan" << false << 0.0 << "C";
+    QTest::newRow("overflowing exponent") << "1e400" << false << 0.0 << "C";
+    QTest::newRow("overflowing negative exponent") << "-1e400" << false << 0.0 << "C";
+    QTest::newRow("inf in German") << "inf" << false << 0.0 << "de_DE";
+    QTest::newRow("m:ss") << "5:00" << true << 300.0 << "C";
+    QTest::newRow("m:ss 1:30") << "1:30" << true << 90.0 << "C";
+    QTest::newRow("h:mm:ss") << "1:02:03" << true << 3723.0 << "C";
+    QTest::newRow("m:ss with blanks") << " 2:05 " << true << 125.0 << "C";
+    QTest::newRow("0:00") << "0:00" << true << 0.0 << "C";
+    QTest::newRow("many minutes") << "90:00" << true << 5400.0 << "C";
+    QTest::newRow("negative m:ss") << "-1:30" << true << -90.0 << "C";
+    QTest::newRow("fraction with point") << "1:30.5" << true << 90.5 << "C";
+    QTest::newRow("fraction with comma") << "1:30,5" << true << 90.5 << "de_DE";
+    QTest::newRow("seconds field 60") << "1:60" << false << 0.0 << "C";
+    QTest::newRow("minutes field 60") << "1:60:00" << false << 0.0 << "C";
+    QTest::newRow("seconds field 60 in h:mm:ss") << "1:02:60" << false << 0.0 << "C";
+    QTest::newRow("one-digit seconds") << "1:5" << false << 0.0 << "C";
+    QTest::newRow("one-digit fields") << "1:2:3" << false << 0.0 << "C";
+    QTest::newRow("colons only") << "::" << false << 0.0 << "C";
+    QTest::newRow("nothing after colon") << "1:" << false << 0.0 << "C";
+    QTest::newRow("nothing before colon") << ":30" << false << 0.0 << "C";
+    QTest::newRow("four fields") << "1:00:00:00" << false << 0.0 << "C";
+    QTest::newRow("letters in a field") << "a:30" << false << 0.0 << "C";
+    QTest::newRow("blank inside") << "1 :30" << false << 0.0 << "C";
+    QTest::newRow("two signs") << "--1:30" << false << 0.0 << "C";
+    QTest::newRow("sign inside") << "1:-30" << false << 0.0 << "C";
 }
 
-void TestCountdownClock::convertsText() {
-    QFETCH(QString, locale);
+void TestCountdownClock::convertsText()
+{
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(double, value);
+    QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
 
     const std::optional<double> number = textToNumber(text);
@@ -133,7 +140,8 @@ void TestCountdownClock::convertsText() {
         QCOMPARE(*number, value);
 }
 
-void TestCountdownClock::requestsDisplay_data() {
+void TestCountdownClock::requestsDisplay_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("expected");
 
@@ -190,6 +198,10 @@ void TestCountdownClock::requestsDisplay_data() {
         << "type -30; start; wait 0.1; tick; wait 40; tick"
         << QStringList{"beep",        "seconds -30", "minutes 00",  "ticks on",   "entry off",
                        "seconds -30", "minutes 00",  "seconds -10", "minutes -01"};
+    QTest::newRow("m:ss entry shows its figures")
+        << "type 2:05; start" << QStringList{"beep", "seconds 05", "minutes 02"} + run;
+    QTest::newRow("m:ss entry shows its figures")
+        << "type 2:05; start" << QStringList{"beep", "seconds 05", "minutes 02"} + run;
     QTest::newRow("90.4 shows 01 30")
         << "type 90.4; start" << QStringList{"beep", "seconds 30", "minutes 01"} + run;
     QTest::newRow("start while running restarts")
@@ -201,7 +213,8 @@ void TestCountdownClock::requestsDisplay_data() {
         << "stop" << QStringList{"ticks off", "entry on", "beep"};
 }
 
-void TestCountdownClock::requestsDisplay() {
+void TestCountdownClock::requestsDisplay()
+{
     QFETCH(QString, script);
     QFETCH(QStringList, expected);
     CountdownHarness harness;
@@ -209,7 +222,8 @@ void TestCountdownClock::requestsDisplay() {
     QCOMPARE(harness.display.log, expected);
 }
 
-void TestCountdownClock::entryChangedStoresText_data() {
+void TestCountdownClock::entryChangedStoresText_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("entryValue");
     QTest::newRow("digits kept as typed") << "type 0090"
@@ -220,7 +234,8 @@ void TestCountdownClock::entryChangedStoresText_data() {
                                                     << "1";
 }
 
-void TestCountdownClock::entryChangedStoresText() {
+void TestCountdownClock::entryChangedStoresText()
+{
     QFETCH(QString, script);
     QFETCH(QString, entryValue);
     CountdownHarness harness;
@@ -228,7 +243,8 @@ void TestCountdownClock::entryChangedStoresText() {
     QCOMPARE(harness.countdown.variables().EntryValue, LooseValue(entryValue));
 }
 
-void TestCountdownClock::stopRecordsShownSeconds_data() {
+void TestCountdownClock::stopRecordsShownSeconds_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<double>("pausedSeconds");
     QTest::newRow("whole seconds shown at 02 37") << "start; wait 142.8; tick; stop" << 157.0;
@@ -240,7 +256,8 @@ void TestCountdownClock::stopRecordsShownSeconds_data() {
     QTest::newRow("after -00") << "type 0; start; wait 0.1; tick; stop" << 0.0;
 }
 
-void TestCountdownClock::stopRecordsShownSeconds() {
+void TestCountdownClock::stopRecordsShownSeconds()
+{
     QFETCH(QString, script);
     QFETCH(double, pausedSeconds);
     CountdownHarness harness;
@@ -248,7 +265,8 @@ void TestCountdownClock::stopRecordsShownSeconds() {
     QCOMPARE(harness.countdown.variables().PausedSeconds, LooseValue(pausedSeconds));
 }
 
-void TestCountdownClock::startRecordsEndTime_data() {
+void TestCountdownClock::startRecordsEndTime_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<double>("secondsAfterNow");
     QTest::newRow("default") << "start" << 300.0;
@@ -257,7 +275,8 @@ void TestCountdownClock::startRecordsEndTime_data() {
         << "start; wait 142.8; tick; stop; wait 9; resume" << 157.0;
 }
 
-void TestCountdownClock::startRecordsEndTime() {
+void TestCountdownClock::startRecordsEndTime()
+{
     QFETCH(QString, script);
     QFETCH(double, secondsAfterNow);
     CountdownHarness harness;
@@ -266,7 +285,8 @@ void TestCountdownClock::startRecordsEndTime() {
     QCOMPARE(endTime - harness.clock.ClockSeconds(), secondsAfterNow);
 }
 
-void TestCountdownClock::ticksWhileNeedNumberMessageIsOpen() {
+void TestCountdownClock::ticksWhileNeedNumberMessageIsOpen()
+{
     // A modal box runs its own event loop and the timer keeps firing in it: a running countdown
     // goes on behind the need-number message, and may expire there.
     CountdownHarness harness;
@@ -295,13 +315,15 @@ namespace {
 
 // The machine's steady clock, which the test moves; the time of day is not the program's clock.
 double g_steadySeconds = 0;
-double simulatedSteadySeconds() {
+double simulatedSteadySeconds()
+{
     return g_steadySeconds;
 }
 
 } // namespace
 
-void TestCountdownClock::endsOnTimeAcrossClockChanges_data() {
+void TestCountdownClock::endsOnTimeAcrossClockChanges_data()
+{
     QTest::addColumn<double>("startTimeOfDay");
     QTest::addColumn<double>("wallClockJump");
     QTest::newRow("across midnight") << 86340.0 << 0.0;
@@ -309,7 +331,8 @@ void TestCountdownClock::endsOnTimeAcrossClockChanges_data() {
     QTest::newRow("wall clock jumps an hour back") << 36000.0 << -3600.0;
 }
 
-void TestCountdownClock::endsOnTimeAcrossClockChanges() {
+void TestCountdownClock::endsOnTimeAcrossClockChanges()
+{
     QFETCH(double, startTimeOfDay);
     QFETCH(double, wallClockJump);
     g_steadySeconds = 5000;
@@ -333,7 +356,8 @@ void TestCountdownClock::endsOnTimeAcrossClockChanges() {
     QVERIFY2(elapsed > 119.5 && elapsed < 119.61, qPrintable(QString::number(elapsed)));
 }
 
-void TestCountdownClock::programClockStartsAtZeroAndNeverGoesBack() {
+void TestCountdownClock::programClockStartsAtZeroAndNeverGoesBack()
+{
     const ProgramClock clock;
     double previous = clock.ClockSeconds();
     QVERIFY(previous >= 0 && previous < 1);

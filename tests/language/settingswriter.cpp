@@ -6,7 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3)
         return 2;
     // Under a file size limit a write fails with an error instead of killing the process.

@@ -15,16 +15,19 @@ namespace {
 class SettingsDir {
 public:
     QString path() const { return m_dir.filePath(QStringLiteral("pelmo.ini")); }
-    void write(const QByteArray& content) const {
+    void write(const QByteArray& content) const
+    {
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    QByteArray content() const {
+    QByteArray content() const
+    {
         QFile file(path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    QStringList entries() const {
+    QStringList entries() const
+    {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     QString dir() const { return m_dir.path(); }
@@ -35,7 +38,8 @@ private:
 
 // The writer in its own process, as an unprivileged user when the tests run as root (root
 // ignores a directory's write protection), optionally under a file size limit.
-int runWriter(const QString& path, int languageFlag, const QStringList& limits = {}) {
+int runWriter(const QString& path, int languageFlag, const QStringList& limits = {})
+{
     QStringList command = limits;
     if (geteuid() == 0)
         command << QStringLiteral("setpriv") << QStringLiteral("--reuid=65534")
@@ -62,7 +66,8 @@ private Q_SLOTS:
     void failedWriteKeepsOldSetting();
 };
 
-void TestLanguageSettings::readsFirstThreeCharacters_data() {
+void TestLanguageSettings::readsFirstThreeCharacters_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("tag");
@@ -80,7 +85,8 @@ void TestLanguageSettings::readsFirstThreeCharacters_data() {
     QTest::newRow("directory of that name") << "directory" << QByteArray() << "" << 1;
 }
 
-void TestLanguageSettings::readsFirstThreeCharacters() {
+void TestLanguageSettings::readsFirstThreeCharacters()
+{
     QFETCH(QString, kind);
     QFETCH(QByteArray, content);
     QFETCH(QString, tag);
@@ -96,7 +102,8 @@ void TestLanguageSettings::readsFirstThreeCharacters() {
     QCOMPARE(languageFlagFor(read), languageFlag);
 }
 
-void TestLanguageSettings::writesOneLineExactly_data() {
+void TestLanguageSettings::writesOneLineExactly_data()
+{
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<int>("languageFlag");
     QTest::addColumn<QByteArray>("after");
@@ -109,7 +116,8 @@ void TestLanguageSettings::writesOneLineExactly_data() {
         << QByteArray("English\r\n") << 1 << QByteArray("English\r\n");
 }
 
-void TestLanguageSettings::writesOneLineExactly() {
+void TestLanguageSettings::writesOneLineExactly()
+{
     QFETCH(QByteArray, before);
     QFETCH(int, languageFlag);
     QFETCH(QByteArray, after);
@@ -121,29 +129,31 @@ void TestLanguageSettings::writesOneLineExactly() {
     QCOMPARE(dir.entries(), QStringList{"pelmo.ini"});
 }
 
-void TestLanguageSettings::failedWriteKeepsOldSetting_data() {
+void TestLanguageSettings::failedWriteKeepsOldSetting_data()
+{
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("read-only directory") << "read-only";
     QTest::newRow("write cut short, as on a full disk") << "size-limit";
 }
 
-void TestLanguageSettings::failedWriteKeepsOldSetting() {
+void TestLanguageSettings::failedWriteKeepsOldSetting()
+{
     QFETCH(QString, obstacle);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty(),
              "setpriv (util-linux) is needed to drop root's rights");
     SettingsDir dir;
     dir.write("Espanyol\r\n");
-    QFile::setPermissions(dir.dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                         QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(dir.dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                         | QFileDevice::ReadOther | QFileDevice::ExeOther);
     if (obstacle == QLatin1String("size-limit"))
-        QFile::setPermissions(dir.dir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(dir.dir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                             | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                             | QFileDevice::WriteOther | QFileDevice::ExeOther);
 
-    const QStringList limits =
-        obstacle == QLatin1String("size-limit")
-            ? QStringList{QStringLiteral("prlimit"), QStringLiteral("--fsize=4")}
-            : QStringList{};
+    const QStringList limits
+        = obstacle == QLatin1String("size-limit")
+              ? QStringList{QStringLiteral("prlimit"), QStringLiteral("--fsize=4")}
+              : QStringList{};
     const int result = runWriter(dir.path(), 1, limits);
     QFile::setPermissions(dir.dir(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -17,16 +17,19 @@ namespace {
 
 const QString ExpiredEnglish = QStringLiteral("            Time expired         ");
 
-QAction* action(Form1Fixture& f, const char* name) {
+QAction* action(Form1Fixture& f, const char* name)
+{
     return f.window().findChild<QAction*>(QString::fromUtf8(name));
 }
 
-QMenu* menu(Form1Fixture& f, const char* name) {
+QMenu* menu(Form1Fixture& f, const char* name)
+{
     return f.window().findChild<QMenu*>(QLatin1String(name));
 }
 
 // The sixteen language-dependent texts as the window shows them, in the order they are set.
-QStringList shownTexts(Form1Fixture& f) {
+QStringList shownTexts(Form1Fixture& f)
+{
     const CountdownVariables& vars = f.window().countdownVariables();
     return {action(f, "mnuAcerdadeItem")->text(),
             menu(f, "mnuAyudaItem")->title(),
@@ -46,7 +49,8 @@ QStringList shownTexts(Form1Fixture& f) {
             vars.TitleWarning.toText()};
 }
 
-void showActive(Form1Fixture& f) {
+void showActive(Form1Fixture& f)
+{
     f.window().show();
     QApplication::setActiveWindow(&f.window());
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
@@ -90,7 +94,8 @@ private Q_SLOTS:
     void figuresFitTheirLabels();
 };
 
-void TestForm1::loadShowsDesignFiguresAndCreatesHiddenAboutBox() {
+void TestForm1::loadShowsDesignFiguresAndCreatesHiddenAboutBox()
+{
     Form1Fixture f;
     QCOMPARE(f.figures(), QStringLiteral("05 00"));
     QCOMPARE(f.entry()->text(), QStringLiteral("300"));
@@ -103,7 +108,8 @@ void TestForm1::loadShowsDesignFiguresAndCreatesHiddenAboutBox() {
     QVERIFY(f.notifier.log.isEmpty());
 }
 
-void TestForm1::languageComesFromSettingsFile_data() {
+void TestForm1::languageComesFromSettingsFile_data()
+{
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("languageFlag");
@@ -119,7 +125,8 @@ void TestForm1::languageComesFromSettingsFile_data() {
         << true << QByteArray("\xff\x00\xfe\x01Esp", 7) << 1 << "Dorvane";
 }
 
-void TestForm1::languageComesFromSettingsFile() {
+void TestForm1::languageComesFromSettingsFile()
+{
     QFETCH(bool, exists);
     QFETCH(QByteArray, content);
     QFETCH(int, languageFlag);
@@ -131,7 +138,8 @@ void TestForm1::languageComesFromSettingsFile() {
              languageFlag == 1 ? QStringLiteral("&Language") : QStringLiteral("&Idioma"));
 }
 
-void TestForm1::eachLanguageSetsAllTexts_data() {
+void TestForm1::eachLanguageSetsAllTexts_data()
+{
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << QByteArray("English\r\n")
@@ -170,7 +178,8 @@ void TestForm1::eachLanguageSetsAllTexts_data() {
                                             "Aviso de Tavesko"};
 }
 
-void TestForm1::eachLanguageSetsAllTexts() {
+void TestForm1::eachLanguageSetsAllTexts()
+{
     QFETCH(QByteArray, settings);
     QFETCH(QStringList, expected);
     Form1Fixture f(&settings);
@@ -187,7 +196,8 @@ void TestForm1::eachLanguageSetsAllTexts() {
     QCOMPARE(shownTexts(f), expected);
 }
 
-void TestForm1::fixedTextsNeverChange() {
+void TestForm1::fixedTextsNeverChange()
+{
     Form1Fixture f;
     for (const char* item : {"mnuEspañolItem", "mnuEnglishItem"}) {
         action(f, item)->trigger();
@@ -198,7 +208,8 @@ void TestForm1::fixedTextsNeverChange() {
     }
 }
 
-void TestForm1::pictureButtonsAreNamedByTheirTooltips() {
+void TestForm1::pictureButtonsAreNamedByTheirTooltips()
+{
     Form1Fixture f;
     for (const char* item : {"mnuEspañolItem", "mnuEnglishItem"}) {
         action(f, item)->trigger();
@@ -211,7 +222,8 @@ void TestForm1::pictureButtonsAreNamedByTheirTooltips() {
     }
 }
 
-void TestForm1::switchingLanguageDuringCountdownChangesOnlyTexts() {
+void TestForm1::switchingLanguageDuringCountdownChangesOnlyTexts()
+{
     const QByteArray spanish("Espanyol\r\n");
     Form1Fixture f(&spanish);
     f.entry()->setText(QStringLiteral("2"));
@@ -236,7 +248,8 @@ void TestForm1::switchingLanguageDuringCountdownChangesOnlyTexts() {
         QStringList({"beep", QStringLiteral("message %1 | Dorvane warning").arg(ExpiredEnglish)}));
 }
 
-void TestForm1::entryChangesReachTheCountdown() {
+void TestForm1::entryChangesReachTheCountdown()
+{
     Form1Fixture f;
     QTest::keyClicks(f.entry(), QStringLiteral("x"));
     QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(QStringLiteral("300x")));
@@ -247,7 +260,8 @@ void TestForm1::entryChangesReachTheCountdown() {
     QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(QStringLiteral("1")));
 }
 
-void TestForm1::buttonsAndTimerDriveTheCountdown() {
+void TestForm1::buttonsAndTimerDriveTheCountdown()
+{
     Form1Fixture f;
     f.entry()->setText(QStringLiteral("90"));
     f.button("Command1")->click();
@@ -274,7 +288,8 @@ void TestForm1::buttonsAndTimerDriveTheCountdown() {
     QCOMPARE(f.notifier.log, QStringList({"beep", "beep", "beep"}));
 }
 
-void TestForm1::enterInEntryStarts() {
+void TestForm1::enterInEntryStarts()
+{
     Form1Fixture f;
     showActive(f);
     f.entry()->setFocus();
@@ -285,7 +300,8 @@ void TestForm1::enterInEntryStarts() {
     QVERIFY(f.timer()->isActive());
 }
 
-void TestForm1::lettersAskForANumberAndChangeNothing() {
+void TestForm1::lettersAskForANumberAndChangeNothing()
+{
     const QByteArray english("English\r\n");
     Form1Fixture f(&english);
     f.entry()->setText(QStringLiteral("abc"));
@@ -297,7 +313,8 @@ void TestForm1::lettersAskForANumberAndChangeNothing() {
     QVERIFY(f.entry()->isEnabled());
 }
 
-void TestForm1::ticksGoOnBehindTheNeedNumberMessage() {
+void TestForm1::ticksGoOnBehindTheNeedNumberMessage()
+{
     // Stop, type letters, Resume, Start: the clock keeps running while the box is open, as it
     // would at the board; the figures go on and the alarm may come on top of the box.
     const QByteArray english("English\r\n");
@@ -324,7 +341,8 @@ void TestForm1::ticksGoOnBehindTheNeedNumberMessage() {
     QVERIFY(f.entry()->isEnabled());
 }
 
-void TestForm1::minimisedWindowAtExpiryAsksForAttention() {
+void TestForm1::minimisedWindowAtExpiryAsksForAttention()
+{
     Form1Fixture f;
     f.window().show();
     f.entry()->setText(QStringLiteral("1"));
@@ -339,7 +357,8 @@ void TestForm1::minimisedWindowAtExpiryAsksForAttention() {
     QVERIFY(f.window().isVisible());
 }
 
-void TestForm1::exitCommandsCloseEverythingAndWriteSettings_data() {
+void TestForm1::exitCommandsCloseEverythingAndWriteSettings_data()
+{
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("written");
@@ -353,7 +372,8 @@ void TestForm1::exitCommandsCloseEverythingAndWriteSettings_data() {
                                                   << "mnuEspañolItem" << QByteArray("Espanyol\r\n");
 }
 
-void TestForm1::exitCommandsCloseEverythingAndWriteSettings() {
+void TestForm1::exitCommandsCloseEverythingAndWriteSettings()
+{
     QFETCH(QString, command);
     QFETCH(QString, language);
     QFETCH(QByteArray, written);
@@ -379,7 +399,8 @@ void TestForm1::exitCommandsCloseEverythingAndWriteSettings() {
     QCOMPARE(f.settings(), written);
 }
 
-void TestForm1::ctrlXInFocusedEntryExits() {
+void TestForm1::ctrlXInFocusedEntryExits()
+{
     Form1Fixture f;
     showActive(f);
     f.entry()->setFocus();
@@ -391,7 +412,8 @@ void TestForm1::ctrlXInFocusedEntryExits() {
     QCOMPARE(f.settings(), QByteArray("English\r\n"));
 }
 
-void TestForm1::failedSettingsWriteStillEnds() {
+void TestForm1::failedSettingsWriteStillEnds()
+{
     // A directory where the settings file should be: the write fails, the program still ends.
     Form1Fixture f;
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("pelmo.ini/inside")));
@@ -402,7 +424,8 @@ void TestForm1::failedSettingsWriteStillEnds() {
     QVERIFY(QFileInfo(f.settingsPath()).isDir());
 }
 
-void TestForm1::accessKeysOpenMenus_data() {
+void TestForm1::accessKeysOpenMenus_data()
+{
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("triggered");
@@ -426,7 +449,8 @@ void TestForm1::accessKeysOpenMenus_data() {
                                     << "mnuAcerdadeItem";
 }
 
-void TestForm1::accessKeysOpenMenus() {
+void TestForm1::accessKeysOpenMenus()
+{
     QFETCH(QByteArray, settings);
     QFETCH(QString, keys);
     QFETCH(QString, triggered);
@@ -443,7 +467,8 @@ void TestForm1::accessKeysOpenMenus() {
     QTRY_COMPARE(spy.count(), 1);
 }
 
-void TestForm1::aboutCommandReusesOrRecreatesTheBox() {
+void TestForm1::aboutCommandReusesOrRecreatesTheBox()
+{
     Form1Fixture f;
     QAction* about = action(f, "mnuAcerdadeItem");
     QWidget* first = f.window().aboutBox();
@@ -459,7 +484,8 @@ void TestForm1::aboutCommandReusesOrRecreatesTheBox() {
     QVERIFY(f.window().aboutBox() && f.window().aboutBox()->isVisible());
 }
 
-void TestForm1::helpCommandAsksForHelpInCurrentLanguage() {
+void TestForm1::helpCommandAsksForHelpInCurrentLanguage()
+{
     Form1Fixture f;
     action(f, "mnuContenidoItem")->trigger();
     action(f, "mnuEspañolItem")->trigger();
@@ -467,7 +493,8 @@ void TestForm1::helpCommandAsksForHelpInCurrentLanguage() {
     QCOMPARE(f.help.requests, QList<int>({1, 0}));
 }
 
-void TestForm1::controlsStandWhereDesigned() {
+void TestForm1::controlsStandWhereDesigned()
+{
     Form1Fixture f;
     for (const TwipsRect& rect : Form1Layout) {
         QWidget* control = f.find(QLatin1String(rect.name));
@@ -481,7 +508,8 @@ void TestForm1::controlsStandWhereDesigned() {
     QCOMPARE(f.window().centralWidget()->size(), QSize(200, 175));
 }
 
-void TestForm1::windowIsFixedWithoutMaximise() {
+void TestForm1::windowIsFixedWithoutMaximise()
+{
     Form1Fixture f;
     f.window().show();
     QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
@@ -492,7 +520,8 @@ void TestForm1::windowIsFixedWithoutMaximise() {
     QVERIFY(!f.window().windowIcon().isNull());
 }
 
-void TestForm1::figuresFitTheirLabels_data() {
+void TestForm1::figuresFitTheirLabels_data()
+{
     QTest::addColumn<QString>("entry");
     QTest::addColumn<double>("wait");
     QTest::addColumn<QString>("figures");
@@ -502,7 +531,8 @@ void TestForm1::figuresFitTheirLabels_data() {
     QTest::newRow("123 minutes") << "7380" << 0.0 << "123 00";
 }
 
-void TestForm1::figuresFitTheirLabels() {
+void TestForm1::figuresFitTheirLabels()
+{
     QFETCH(QString, entry);
     QFETCH(double, wait);
     QFETCH(QString, figures);

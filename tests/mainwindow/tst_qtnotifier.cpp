@@ -19,7 +19,8 @@ struct SeenBox {
 };
 
 // Closes the next modal box with Enter once it shows, noting what it looked like.
-void closeNextBox(SeenBox& seen) {
+void closeNextBox(SeenBox& seen)
+{
     QTimer::singleShot(0, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -44,7 +45,8 @@ private Q_SLOTS:
     void showsModalBoxWithOkOnly();
 };
 
-void TestQtNotifier::showsModalBoxWithOkOnly_data() {
+void TestQtNotifier::showsModalBoxWithOkOnly_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownTitle");
@@ -57,7 +59,8 @@ void TestQtNotifier::showsModalBoxWithOkOnly_data() {
         << "Tavesko";
 }
 
-void TestQtNotifier::showsModalBoxWithOkOnly() {
+void TestQtNotifier::showsModalBoxWithOkOnly()
+{
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QString, shownTitle);

@@ -9,7 +9,8 @@
 // A countdown on a fake clock, driven by a small script such as "type 300; start; wait 0.1; tick".
 class CountdownHarness {
 public:
-    CountdownHarness() {
+    CountdownHarness()
+    {
         display.onEntryTextSet = [this](const QString& text) {
             countdown.EntryChanged(text);
         };
@@ -21,7 +22,8 @@ public:
         vars.TitleWarning = QStringLiteral("warning");
     }
 
-    void run(const QString& script) {
+    void run(const QString& script)
+    {
         for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             runStep(step.trimmed());
     }
@@ -31,7 +33,8 @@ public:
     tavesko::CountdownClock countdown{clock, display};
 
 private:
-    void runStep(const QString& step) {
+    void runStep(const QString& step)
+    {
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
         const QString argument = step.section(QLatin1Char(' '), 1);
         if (verb == QLatin1String("type"))

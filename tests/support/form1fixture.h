@@ -26,18 +26,21 @@ public:
 // its settings file in a fresh temporary directory.
 class Form1Fixture {
 public:
-    explicit Form1Fixture(const QByteArray* settings = nullptr) {
+    explicit Form1Fixture(const QByteArray* settings = nullptr)
+    {
         if (settings)
             writeSettings(*settings);
     }
 
-    tavesko::Form1& window() {
+    tavesko::Form1& window()
+    {
         if (!m_window)
             m_window = std::make_unique<tavesko::Form1>(services());
         return *m_window;
     }
 
-    tavesko::Form1Services services() {
+    tavesko::Form1Services services()
+    {
         return {.clock = clock,
                 .notifier = notifier,
                 .help = help,
@@ -56,29 +59,35 @@ public:
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
-    void writeSettings(const QByteArray& content) {
+    void writeSettings(const QByteArray& content)
+    {
         QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    QByteArray settings() const {
+    QByteArray settings() const
+    {
         QFile file(settingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    template <typename T = QWidget> T* find(const QString& name) {
+    template <typename T = QWidget>
+    T* find(const QString& name)
+    {
         return window().findChild<T*>(name);
     }
     QLineEdit* entry() { return find<QLineEdit>(QStringLiteral("Text1")); }
     QPushButton* button(const char* name) { return find<QPushButton>(QLatin1String(name)); }
     QTimer* timer() { return window().findChild<QTimer*>(QStringLiteral("Timer1")); }
-    QString figures() {
-        return find<QLabel>(QStringLiteral("Label3"))->text() + QLatin1Char(' ') +
-               find<QLabel>(QStringLiteral("Label4"))->text();
+    QString figures()
+    {
+        return find<QLabel>(QStringLiteral("Label3"))->text() + QLatin1Char(' ')
+               + find<QLabel>(QStringLiteral("Label4"))->text();
     }
 
     // Fires Timer1 once, after the clock has moved on by the given seconds.
-    void tick(double seconds = 0.1) {
+    void tick(double seconds = 0.1)
+    {
         clock.advance(seconds);
         QVERIFY(timer()->isActive());
         QTimerEvent event(timer()->timerId());

@@ -14,25 +14,31 @@ public:
     // Runs while a message is "open", as the modal box's event loop would.
     std::function<void()> whileMessageOpen;
 
-    void showSecondsFigure(const QString& text) override {
+    void showSecondsFigure(const QString& text) override
+    {
         log << QStringLiteral("seconds ") + text;
     }
-    void showMinutesFigure(const QString& text) override {
+    void showMinutesFigure(const QString& text) override
+    {
         log << QStringLiteral("minutes ") + text;
     }
-    void setEntryText(const QString& text) override {
+    void setEntryText(const QString& text) override
+    {
         log << QStringLiteral("entry text ") + text;
         if (onEntryTextSet)
             onEntryTextSet(text);
     }
-    void setTicksEnabled(bool enabled) override {
+    void setTicksEnabled(bool enabled) override
+    {
         log << (enabled ? QStringLiteral("ticks on") : QStringLiteral("ticks off"));
     }
-    void setEntryEnabled(bool enabled) override {
+    void setEntryEnabled(bool enabled) override
+    {
         log << (enabled ? QStringLiteral("entry on") : QStringLiteral("entry off"));
     }
     void beep() override { log << QStringLiteral("beep"); }
-    void message(const QString& text, const QString& title) override {
+    void message(const QString& text, const QString& title) override
+    {
         log << QStringLiteral("message %1 | %2").arg(text, title);
         if (whileMessageOpen)
             whileMessageOpen();

@@ -12,7 +12,8 @@ public:
     // Runs while a message box is "open", as the box's own event loop would.
     std::function<void()> whileOpen;
 
-    void messageBox(const QString& text, const QString& title) override {
+    void messageBox(const QString& text, const QString& title) override
+    {
         log << QStringLiteral("message %1 | %2").arg(text, title);
         if (auto run = std::exchange(whileOpen, nullptr))
             run();

@@ -4,7 +4,8 @@
 
 namespace tavesko {
 
-double steadySecondsNow() {
+double steadySecondsNow()
+{
     // CLOCK_BOOTTIME, unlike CLOCK_MONOTONIC, includes time spent suspended.
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);

@@ -4,7 +4,8 @@
 
 namespace tavesko {
 
-double steadySecondsNow() {
+double steadySecondsNow()
+{
     // The performance counter does not follow the time of day and keeps counting across sleep.
     static const double ticksPerSecond = [] {
         LARGE_INTEGER frequency{};

@@ -8,9 +8,12 @@
 namespace tavesko {
 
 DesktopHelp::DesktopHelp(QString helpFile)
-    : m_helpFile(std::move(helpFile)) {}
+    : m_helpFile(std::move(helpFile))
+{
+}
 
-void DesktopHelp::showContents(QWidget* window, int LanguageFlag) {
+void DesktopHelp::showContents(QWidget* window, int LanguageFlag)
+{
     if (!openHelpFile(window, m_helpFile))
         HelpWindow::showFor(window, LanguageFlag);
 }

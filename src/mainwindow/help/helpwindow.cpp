@@ -10,7 +10,8 @@
 namespace tavesko {
 
 HelpWindow::HelpWindow(int LanguageFlag, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(helpTitle(LanguageFlag));
@@ -27,7 +28,8 @@ HelpWindow::HelpWindow(int LanguageFlag, QWidget* parent)
     resize(420, 340);
 }
 
-HelpWindow* HelpWindow::showFor(QWidget* parent, int LanguageFlag) {
+HelpWindow* HelpWindow::showFor(QWidget* parent, int LanguageFlag)
+{
     auto* window = parent->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (window && window->windowTitle() != helpTitle(LanguageFlag)) {
         window->close();

@@ -6,21 +6,25 @@ namespace tavesko {
 
 FittedLabel::FittedLabel(const QString& text, const QFont& font, QWidget* parent)
     : QLabel(text, parent)
-    , m_designFont(font) {
+    , m_designFont(font)
+{
     setFont(font);
 }
 
-void FittedLabel::showText(const QString& text) {
+void FittedLabel::showText(const QString& text)
+{
     setText(text);
     fitFont();
 }
 
-void FittedLabel::resizeEvent(QResizeEvent* event) {
+void FittedLabel::resizeEvent(QResizeEvent* event)
+{
     QLabel::resizeEvent(event);
     fitFont();
 }
 
-void FittedLabel::fitFont() {
+void FittedLabel::fitFont()
+{
     const qreal available = contentsRect().width();
     const qreal needed = QFontMetricsF(m_designFont).horizontalAdvance(text());
     QFont fitted = m_designFont;

@@ -5,7 +5,8 @@
 namespace tavesko {
 
 // Forms are laid out in twips, 1/1440 inch: 15 twips make one logical pixel at 96 dots per inch.
-constexpr int twips(int value) {
+constexpr int twips(int value)
+{
     return value / 15;
 }
 

@@ -8,7 +8,8 @@ namespace tavesko {
 
 namespace {
 
-QString firstLineOf(const QString& program, const QStringList& arguments) {
+QString firstLineOf(const QString& program, const QStringList& arguments)
+{
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(3000) || process.exitCode() != 0)
@@ -19,12 +20,13 @@ QString firstLineOf(const QString& program, const QStringList& arguments) {
 }
 
 // Asks the desktop which program opens files of this file's type; empty when none does.
-bool desktopCanOpen(const QString& path) {
+bool desktopCanOpen(const QString& path)
+{
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty())
         return false;
-    const QString type =
-        firstLineOf(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), path});
+    const QString type
+        = firstLineOf(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), path});
     if (type.isEmpty())
         return false;
     return !firstLineOf(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type})
@@ -33,7 +35,8 @@ bool desktopCanOpen(const QString& path) {
 
 } // namespace
 
-bool openHelpFile(QWidget*, const QString& fileName) {
+bool openHelpFile(QWidget*, const QString& fileName)
+{
     const QFileInfo file(fileName);
     if (!file.isFile() || !desktopCanOpen(file.absoluteFilePath()))
         return false;

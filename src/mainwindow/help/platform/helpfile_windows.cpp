@@ -5,7 +5,8 @@
 
 namespace tavesko {
 
-bool openHelpFile(QWidget* window, const QString& fileName) {
+bool openHelpFile(QWidget* window, const QString& fileName)
+{
     // Windows Help on the file's table of contents.
     constexpr UINT helpFinder = 0x000B;
     const auto owner = reinterpret_cast<HWND>(window->winId());
