@@ -1,0 +1,61 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answersBeforeAnyWindow_data();
+    void answersBeforeAnyWindow();
+};
+
+void TestCommandLine::answersBeforeAnyWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tavesko 1.0.0\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tavesko 1.0.0\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tavesko"
+                            << "";
+    QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
+                                    << "tavesko: unknown option '--fast'";
+    QTest::newRow("version with more") << QStringList{"--version", "x"} << 2 << ""
+                                       << "unknown option '--version'";
+    QTest::newRow("no display") << QStringList{} << 1 << ""
+                                << "tavesko: no display to show the window on";
+}
+
+void TestCommandLine::answersBeforeAnyWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    // No display at all: every answer here must come without a window system.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVESKO_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(20000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
+    QVERIFY2(errors.isEmpty() ? err.isEmpty() : err.startsWith(errors) || err.contains(errors),
+             qPrintable(err));
+    if (exitCode == 1)
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
