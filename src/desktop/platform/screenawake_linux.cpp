@@ -1,0 +1,11 @@
+#include "desktop/platform/freedesktopscreenawake.h"
+
+namespace tavesko {
+
+std::unique_ptr<ScreenAwake> makeScreenAwake(const QString& applicationName, const QString& reason)
+{
+    return std::make_unique<FreedesktopScreenAwake>(QDBusConnection::sessionBus(), applicationName,
+                                                    reason);
+}
+
+} // namespace tavesko
