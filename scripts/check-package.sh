@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the release preset, makes the Debian package, installs it as a user would, checks the
+# package and the installed program, and removes the package again. Runs as root (or through
+# sudo) on Debian 12. TAVESKO_PACKAGE_BUILD_DIR names another build directory than the preset's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/packaging.txt
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+build=${TAVESKO_PACKAGE_BUILD_DIR:-build/release}
+
+echo "== package"
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build"
+rm -f "$build"/tavesko_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/tavesko_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "no package named $deb; cpack made: $(ls "$build"/*.deb)" >&2; exit 1; }
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+field() { dpkg-deb --field "$deb" "$1"; }
+
+[ "$(field Package)" = tavesko ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
+[ "$(field Maintainer)" = "The Tavesko developers" ] || fail "Maintainer is '$(field Maintainer)'"
+# The library scan finds what the program links; the SVG icon engine is loaded, not linked.
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" \
+        || fail "Depends lacks $needed: $(field Depends)"
+done
+# The package holds the files of a staged install, and nothing else.
+diff <(grep -v '^#' tests/packaging/installed-files.txt | sort) \
+    <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort) \
+    || fail "the package's files differ from tests/packaging/installed-files.txt"
+
+echo "== install $deb"
+remove_package() {
+    if dpkg-query -W -f='${Status}' tavesko 2>/dev/null | grep -q 'install ok installed'; then
+        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -q --purge tavesko \
+            >/dev/null
+    fi
+}
+remove_package
+trap remove_package EXIT
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q "./$deb"
+
+answer=$(/usr/bin/tavesko --version) || fail "tavesko --version exits with $?"
+[ "$answer" = "Tavesko $version" ] || fail "tavesko --version answers '$answer'"
+/usr/bin/tavesko --help | grep -q '^Usage: tavesko' || fail "tavesko --help shows no usage"
+
+# The installed program opens its window with what the package brought, in a virtual screen: a
+# window of class "Tavesko" (what the desktop entry's StartupWMClass names) with the program's
+# title in either language. It runs in a directory of its own, where its settings file may come
+# and go.
+run_dir=$(mktemp -d)
+(cd "$run_dir" && xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash -c '
+    /usr/bin/tavesko &
+    program=$!
+    for _ in $(seq 100); do
+        if xwininfo -root -tree | grep -qE "\"(Tavesko|Dorvane)\": \(\"tavesko\" \"Tavesko\"\)"; then
+            kill "$program"
+            exit 0
+        fi
+        kill -0 "$program" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
+        sleep 0.1
+    done
+    kill "$program"
+    echo "no window of the program after 10 seconds"
+    exit 1') || fail "the installed program does not start"
+rm -rf "$run_dir"
+
+remove_package
+[ ! -e /usr/bin/tavesko ] || fail "/usr/bin/tavesko is still there after removing the package"
+
+if [ "$failures" -ne 0 ]; then
+    echo "check-package: $failures failed" >&2
+    exit 1
+fi
+echo "check-package: the Debian package builds, installs, answers, starts and goes away"
