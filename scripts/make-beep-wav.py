@@ -5,8 +5,10 @@ Short raised-cosine fades at both ends keep the speaker from clicking. The outpu
 byte for byte on every run, so the committed sound can be checked against this script.
 
 Usage: make-beep-wav.py [OUTPUT]   (default: src/desktop/sounds/beep.wav in the repository)
+       make-beep-wav.py --check [FILE]   exits 1 unless FILE holds exactly this sound
 """
 
+import io
 import math
 import pathlib
 import struct
@@ -30,16 +32,32 @@ def samples():
         yield round(32767 * AMPLITUDE * gain * math.sin(2 * math.pi * FREQUENCY * n / RATE))
 
 
-def main():
-    default = pathlib.Path(__file__).resolve().parent.parent / "src/desktop/sounds/beep.wav"
-    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
-    frames = b"".join(struct.pack("<h", s) for s in samples())
-    with wave.open(str(output), "wb") as out:
+def wav_bytes():
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
-        out.writeframes(frames)
+        out.writeframes(b"".join(struct.pack("<h", s) for s in samples()))
+    return buffer.getvalue()
+
+
+def main():
+    arguments = sys.argv[1:]
+    check = arguments[:1] == ["--check"]
+    if check:
+        arguments = arguments[1:]
+    default = pathlib.Path(__file__).resolve().parent.parent / "src/desktop/sounds/beep.wav"
+    path = pathlib.Path(arguments[0]) if arguments else default
+    if not check:
+        path.write_bytes(wav_bytes())
+        return 0
+    if not path.is_file() or path.read_bytes() != wav_bytes():
+        print(f"{path} is not the sound this script makes: run it again and commit the result",
+              file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

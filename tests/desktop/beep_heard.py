@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Checks that the program's beep is heard: plays it through a PulseAudio server of this test's
+own, records what comes out of the server's null sink, and finds the tone in the recording each
+time it was played, for its full length, and silence everywhere else.
+
+Usage: beep_heard.py BEEPPLAYER
+
+BEEPPLAYER plays the beep through the program's own code at the moments it is given and prints
+when each play() began. No PulseAudio server means the test fails: it never passes unheard.
+"""
+
+import array
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+RATE = 44100
+SINK = "tavesko_test"
+# Moments of play() in milliseconds after the player starts: three beeps a second apart, then one
+# that starts again while the third is still sounding.
+SCHEDULE = [400, 1400, 2400, 2500]
+TONE_SECONDS = 0.250
+TONE_HERTZ = 880.0
+
+WINDOW = RATE // 200  # 5 ms
+SOUNDING_RMS = 1000.0  # about -30 dBFS
+TONE_MIN_RMS = 8000.0  # the beep is a sine at -6 dBFS: RMS 11585
+SILENCE_MAX_RMS = 30.0  # about -60 dBFS
+MAX_ONSET_DELAY = 0.150  # from play() to the tone at the output
+LENGTH_TOLERANCE = 0.015
+MAX_PLAY_CALL = 0.050
+# Beeps closer than this are one sound: the later one starts the sound again.
+RESTART_WITHIN = 0.400
+# The output must be closed again by then, so that the sound device can go idle.
+CLOSED_AFTER_LAST_PLAY = 1.8
+PLAYER_LINGERS = 2.5
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def private_environment(root):
+    """A PulseAudio client and server that see nothing of a desktop's own sound server."""
+    env = {key: value for key, value in os.environ.items()
+           if not key.startswith(("PULSE_", "DBUS_", "PIPEWIRE_")) and key != "DISPLAY"}
+    for folder in ("run", "home", "state"):
+        os.makedirs(os.path.join(root, folder), mode=0o700)
+    client_config = os.path.join(root, "client.conf")
+    with open(client_config, "w", encoding="utf-8") as out:
+        out.write("autospawn = no\n")
+    env.update({
+        "HOME": os.path.join(root, "home"),
+        "XDG_RUNTIME_DIR": os.path.join(root, "run"),
+        "PULSE_RUNTIME_PATH": os.path.join(root, "run", "pulse"),
+        "PULSE_STATE_PATH": os.path.join(root, "state"),
+        "PULSE_SERVER": "unix:" + os.path.join(root, "run", "native"),
+        "PULSE_CLIENTCONFIG": client_config,
+    })
+    return env
+
+
+def start_server(root, env):
+    for tool in ("pulseaudio", "pactl", "parec"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is not installed (Debian packages pulseaudio, pulseaudio-utils)")
+    log = open(os.path.join(root, "pulseaudio.log"), "w", encoding="utf-8")
+    socket = env["PULSE_SERVER"][len("unix:"):]
+    # A null sink keeps real time like a sound card; without rewinds, its monitor records exactly
+    # what the sink played, not data the server later took back and played again.
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+         "--disable-shm=yes", "--high-priority=no", "--realtime=no", "--log-target=stderr",
+         f"--load=module-null-sink sink_name={SINK} rate={RATE} channels=1 norewinds=1",
+         f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"],
+        env=env, stdout=log, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if server.poll() is not None:
+            break
+        if subprocess.run(["pactl", "info"], env=env, capture_output=True).returncode == 0:
+            return server
+        time.sleep(0.1)
+    stop(server)
+    log.close()
+    with open(log.name, encoding="utf-8") as text:
+        fail("the PulseAudio server of the test did not start:\n" + text.read())
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Recorder:
+    """parec on the sink's monitor; notes when each piece arrived, to place samples in time."""
+
+    def __init__(self, env):
+        self.data = bytearray()
+        self.arrivals = []  # (steady clock, samples received by then)
+        self.process = subprocess.Popen(
+            ["parec", "-d", SINK + ".monitor", "--format=s16le", f"--rate={RATE}",
+             "--channels=1", "--raw", "--latency-msec=20"],
+            env=env, stdout=subprocess.PIPE, bufsize=0)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read(4096)
+            if not chunk:
+                return
+            now = time.monotonic()
+            self.data += chunk
+            self.arrivals.append((now, len(self.data) // 2))
+
+    def wait_for_first_samples(self):
+        deadline = time.monotonic() + 5
+        while not self.arrivals:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                fail("parec recorded nothing from the sink's monitor")
+            time.sleep(0.01)
+
+    def finish(self):
+        stop(self.process)
+        self.thread.join(timeout=5)
+        samples = array.array("h")
+        samples.frombytes(bytes(self.data[:len(self.data) // 2 * 2]))
+        # A sample cannot arrive before it was played: the earliest bound over all pieces is the
+        # steady clock reading of sample 0, within a few milliseconds.
+        start = min(at - count / RATE for at, count in self.arrivals)
+        return samples, start
+
+
+def run_player(player, env):
+    quit_at = SCHEDULE[-1] + round(PLAYER_LINGERS * 1000)
+    process = subprocess.Popen([player, f"--quit-at={quit_at}", *map(str, SCHEDULE)],
+                               env=env, stdout=subprocess.PIPE, text=True)
+    plays = []
+    open_streams = None
+    for line in process.stdout:
+        word, began, took = line.split()
+        if word != "play":
+            fail(f"unexpected output of the player: {line!r}")
+        plays.append((float(began), float(took)))
+        if len(plays) == len(SCHEDULE):
+            break
+    if len(plays) == len(SCHEDULE):
+        time.sleep(max(0.0, plays[-1][0] + CLOSED_AFTER_LAST_PLAY - time.monotonic()))
+        if process.poll() is None:
+            listed = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=env,
+                                    capture_output=True, text=True)
+            open_streams = listed.stdout.strip()
+    rest = process.stdout.read()
+    if process.wait(timeout=30) != 0:
+        fail(f"the player failed with exit code {process.returncode}")
+    if len(plays) != len(SCHEDULE) or rest.strip():
+        fail(f"the player reported {plays} and then {rest!r}")
+    if open_streams is None:
+        fail("the player ended before its output could be checked for being closed")
+    return plays, open_streams
+
+
+def rms(samples):
+    return math.sqrt(sum(x * x for x in samples) / len(samples)) if samples else 0.0
+
+
+def sounding_spans(samples):
+    """(first, end) sample index of each stretch of sound; gaps shorter than 40 ms are bridged."""
+    spans = []
+    for at in range(0, len(samples) - WINDOW + 1, WINDOW):
+        if rms(samples[at:at + WINDOW]) < SOUNDING_RMS:
+            continue
+        if spans and at - spans[-1][1] < RATE * 0.040:
+            spans[-1][1] = at + WINDOW
+        else:
+            spans.append([at, at + WINDOW])
+    return spans
+
+
+def frequency(samples):
+    crossings = sum(1 for a, b in zip(samples, samples[1:]) if (a < 0) != (b < 0))
+    return crossings / 2 / (len(samples) / RATE)
+
+
+def db(value):
+    return 20 * math.log10(value / 32768) if value > 0 else float("-inf")
+
+
+def analyse(samples, start, plays):
+    problems = []
+    times = [began for began, _ in plays]
+    for began, took in plays:
+        if took > MAX_PLAY_CALL:
+            problems.append(f"play() took {took * 1000:.1f} ms: it must not hold up the window")
+    if start > times[0] - 0.1 or start + len(samples) / RATE < times[-1] + 1.0:
+        problems.append("the recording does not cover every beep")
+        return problems
+
+    groups = [[times[0]]]
+    for at in times[1:]:
+        if at - groups[-1][-1] < RESTART_WITHIN:
+            groups[-1].append(at)
+        else:
+            groups.append([at])
+    spans = sounding_spans(samples)
+    print(f"{len(plays)} plays in {len(groups)} sounds; {len(spans)} stretches of sound recorded")
+    if len(spans) != len(groups):
+        problems.append(f"expected {len(groups)} stretches of sound, found {len(spans)} at "
+                        + ", ".join(f"{start + a / RATE - times[0]:+.3f} s" for a, _ in spans))
+        return problems
+
+    for group, (first, end) in zip(groups, spans):
+        onset = start + first / RATE
+        delay = onset - group[0]
+        # The sound starts anew at the last play of the group and then lasts its full length.
+        length = start + end / RATE - delay - group[-1]
+        # Measured on the last beep of the group, past its fades.
+        margin = int(RATE * 0.015)
+        middle = samples[max(first, end - int(RATE * TONE_SECONDS)) + margin:end - margin]
+        level = rms(middle)
+        pitch = frequency(middle)
+        print(f"beep played at {group[0] - times[0]:+.3f} s"
+              + (f" and again at {group[-1] - times[0]:+.3f} s" if len(group) > 1 else "")
+              + f": heard after {delay * 1000:.0f} ms, lasting {length * 1000:.0f} ms after the"
+              f" last play, RMS {level:.0f} ({db(level):.1f} dBFS), {pitch:.1f} Hz")
+        if not 0 <= delay <= MAX_ONSET_DELAY:
+            problems.append(f"the beep played at {group[0] - times[0]:+.3f} s was heard"
+                            f" {delay * 1000:.0f} ms later")
+        if abs(length - TONE_SECONDS) > LENGTH_TOLERANCE:
+            problems.append(f"the beep lasted {length * 1000:.0f} ms, not"
+                            f" {TONE_SECONDS * 1000:.0f} ms")
+        if level < TONE_MIN_RMS:
+            problems.append(f"the beep is too faint: RMS {level:.0f}")
+        if abs(pitch - TONE_HERTZ) > 10:
+            problems.append(f"the beep's pitch is {pitch:.1f} Hz, not {TONE_HERTZ:.0f} Hz")
+
+    quiet = []
+    bounds = [(0, 0)] + [(a, b) for a, b in spans] + [(len(samples), len(samples))]
+    # Leaves out the fades at the ends of each beep.
+    guard = int(RATE * 0.020)
+    for (_, before), (after, _) in zip(bounds, bounds[1:]):
+        for at in range(before + guard, after - guard - WINDOW + 1, WINDOW):
+            quiet.append(rms(samples[at:at + WINDOW]))
+    loudest = max(quiet, default=0.0)
+    print(f"between the beeps: {len(quiet) * WINDOW / RATE:.2f} s, loudest 5 ms RMS"
+          f" {loudest:.1f} ({db(loudest):.1f} dBFS)")
+    if loudest > SILENCE_MAX_RMS:
+        problems.append(f"sound between the beeps: RMS {loudest:.1f}")
+    return problems
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail(__doc__)
+    player = sys.argv[1]
+    root = tempfile.mkdtemp(prefix="tavesko-beep-")
+    env = private_environment(root)
+    server = start_server(root, env)
+    try:
+        recorder = Recorder(env)
+        recorder.wait_for_first_samples()
+        plays, open_streams = run_player(player, env)
+        time.sleep(0.2)
+        samples, start = recorder.finish()
+    finally:
+        stop(server)
+    problems = analyse(samples, start, plays)
+    if open_streams:
+        problems.append(f"the beep's output was still open {CLOSED_AFTER_LAST_PLAY} s after the"
+                        f" last play:\n{open_streams}")
+    shutil.rmtree(root, ignore_errors=True)
+    if problems:
+        fail("\n".join(problems))
+    print("the beep was heard each time it was played, and nothing else")
+
+
+if __name__ == "__main__":
+    main()
