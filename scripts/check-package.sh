@@ -50,7 +50,7 @@ remove_package() {
 }
 remove_package
 trap remove_package EXIT
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q "./$deb"
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q "$(realpath "$deb")"
 
 answer=$(/usr/bin/tavesko --version) || fail "tavesko --version exits with $?"
 [ "$answer" = "Tavesko $version" ] || fail "tavesko --version answers '$answer'"
