@@ -1,5 +1,7 @@
 #include "commandline.h"
 #include "countdown/programclock.h"
+#include "desktop/beepsound.h"
+#include "desktop/screenawake.h"
 #include "language/languagesettings.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help/desktophelp.h"
@@ -31,6 +33,12 @@ bool hasDisplay()
 #endif
 }
 
+// Flashes the task-bar entry until the user turns to the window.
+void askForAttention(QWidget* window)
+{
+    QApplication::alert(window);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,17 +57,20 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QLatin1String(tavesko::ProgramVersion));
 
     const tavesko::ProgramClock clock;
-    tavesko::QtNotifier notifier;
+    tavesko::BeepSound sound;
+    tavesko::QtNotifier notifier(nullptr, &sound);
+    const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
+                                                      QStringLiteral("A countdown is running"));
     tavesko::DesktopHelp help(QLatin1String(tavesko::HelpFileName));
-    tavesko::Form1 window(
-        {.clock = clock,
-         .notifier = notifier,
-         .help = help,
-         .settingsPath = QDir::current().absoluteFilePath(QLatin1String(tavesko::SettingsFileName)),
-         .createAboutBox = {},
-         .requestAttention = [](QWidget* w) {
-             QApplication::alert(w);
-         }});
+    const QString settingsPath
+        = QDir::current().absoluteFilePath(QLatin1String(tavesko::SettingsFileName));
+    tavesko::Form1 window({.clock = clock,
+                           .notifier = notifier,
+                           .help = help,
+                           .settingsPath = settingsPath,
+                           .createAboutBox = {},
+                           .requestAttention = &askForAttention,
+                           .screenAwake = screenAwake.get()});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "desktop/screenawake.h"
 #include "form1layout.h"
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
@@ -264,6 +265,9 @@ void Form1::exitSequence()
 void Form1::closeEvent(QCloseEvent* event)
 {
     closeAboutBox();
+    m_Timer1.stop();
+    if (m_services.screenAwake)
+        m_services.screenAwake->release();
     // A failed write leaves the previous setting as it was; the program ends all the same.
     writeLanguageSetting(m_services.settingsPath, m_LanguageFlag);
     event->accept();
@@ -312,6 +316,12 @@ void Form1::setTicksEnabled(bool enabled)
         m_Timer1.start();
     else
         m_Timer1.stop();
+    if (!m_services.screenAwake)
+        return;
+    if (enabled)
+        m_services.screenAwake->hold();
+    else
+        m_services.screenAwake->release();
 }
 
 void Form1::setEntryEnabled(bool enabled)

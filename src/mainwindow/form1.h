@@ -20,6 +20,7 @@ class Clock;
 class FittedLabel;
 class HelpContents;
 class Notifier;
+class ScreenAwake;
 
 // What the main window needs from outside, so that tests can replace each part.
 struct Form1Services {
@@ -32,6 +33,8 @@ struct Form1Services {
     std::function<QWidget*(QWidget* owner)> createAboutBox;
     // Asks the desktop to draw the user's eye to a window (task-bar flash).
     std::function<void(QWidget* window)> requestAttention;
+    // Kept held while a countdown runs, so that the screen does not blank; may be null.
+    ScreenAwake* screenAwake = nullptr;
 };
 
 // The main window: shows the countdown, routes every command, remembers the language.

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void lettersAskForANumberAndChangeNothing();
     void ticksGoOnBehindTheNeedNumberMessage();
     void minimisedWindowAtExpiryAsksForAttention();
+    void screenStaysAwakeOnlyWhileCounting_data();
+    void screenStaysAwakeOnlyWhileCounting();
 
     void exitCommandsCloseEverythingAndWriteSettings_data();
     void exitCommandsCloseEverythingAndWriteSettings();
@@ -355,6 +357,44 @@ void TestForm1::minimisedWindowAtExpiryAsksForAttention()
     QCOMPARE(f.attentionRequests, 1);
     QVERIFY(!f.window().isMinimized());
     QVERIFY(f.window().isVisible());
+}
+
+void TestForm1::screenStaysAwakeOnlyWhileCounting_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("start then stop")
+        << QStringList{"start", "stop"} << QStringList{"hold", "release"};
+    QTest::newRow("start runs to expiry")
+        << QStringList{"start", "expire"} << QStringList{"hold", "release"};
+    QTest::newRow("stop then resume")
+        << QStringList{"start", "stop", "resume"} << QStringList{"hold", "release", "hold"};
+    QTest::newRow("exit while counting")
+        << QStringList{"start", "exit"} << QStringList{"hold", "release"};
+    QTest::newRow("letters start nothing") << QStringList{"letters", "start"} << QStringList{};
+}
+
+void TestForm1::screenStaysAwakeOnlyWhileCounting()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    Form1Fixture f;
+    f.entry()->setText(QStringLiteral("5"));
+    for (const QString& step : steps) {
+        if (step == QLatin1String("start"))
+            f.button("Command1")->click();
+        else if (step == QLatin1String("stop"))
+            f.button("Command2")->click();
+        else if (step == QLatin1String("resume"))
+            f.button("Command4")->click();
+        else if (step == QLatin1String("expire"))
+            f.tick(5.0);
+        else if (step == QLatin1String("letters"))
+            f.entry()->setText(QStringLiteral("abc"));
+        else if (step == QLatin1String("exit"))
+            f.window().close();
+    }
+    QCOMPARE(f.screenAwake.log, expected);
 }
 
 void TestForm1::exitCommandsCloseEverythingAndWriteSettings_data()

@@ -23,10 +23,13 @@ void TestHelp::showsOwnHelpWhenFileCannotBeShown_data()
     QTest::addColumn<int>("languageFlag");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("no help file, English") << false << 1 << "Dorvane help" << "Begin";
-    QTest::newRow("no help file, Spanish") << false << 0 << "Ayuda de Tavesko" << "Iniciar";
+    QTest::newRow("no help file, English") << false << 1 << "Dorvane help"
+                                           << "Begin";
+    QTest::newRow("no help file, Spanish") << false << 0 << "Ayuda de Tavesko"
+                                           << "Iniciar";
     // Nothing on this machine opens the old help format.
-    QTest::newRow("help file without a viewer") << true << 1 << "Dorvane help" << "Resume";
+    QTest::newRow("help file without a viewer") << true << 1 << "Dorvane help"
+                                                << "Resume";
 }
 
 void TestHelp::showsOwnHelpWhenFileCannotBeShown()

@@ -1,3 +1,4 @@
+#include "desktop/beeper.h"
 #include "mainwindow/toolkit/qtnotifier.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Tavesko")); }
     void showsModalBoxWithOkOnly_data();
     void showsModalBoxWithOkOnly();
+    void beepAlsoPlaysTheSound();
 };
 
 void TestQtNotifier::showsModalBoxWithOkOnly_data()
@@ -76,6 +78,20 @@ void TestQtNotifier::showsModalBoxWithOkOnly()
     QCOMPARE(seen.buttonCount, 1);
     QVERIFY(seen.modal);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestQtNotifier::beepAlsoPlaysTheSound()
+{
+    struct CountingBeeper final : Beeper {
+        int plays = 0;
+        void play() override { ++plays; }
+    } sound;
+    QtNotifier notifier(nullptr, &sound);
+    notifier.beep();
+    notifier.beep();
+    QCOMPARE(sound.plays, 2);
+    QtNotifier bellOnly;
+    bellOnly.beep();
 }
 
 QTEST_MAIN(TestQtNotifier)

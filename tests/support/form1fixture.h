@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/screenawake.h"
 #include "fakeclock.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help/helpcontents.h"
@@ -15,6 +16,13 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <memory>
+
+class RecordingScreenAwake final : public tavesko::ScreenAwake {
+public:
+    QStringList log;
+    void hold() override { log << QStringLiteral("hold"); }
+    void release() override { log << QStringLiteral("release"); }
+};
 
 class RecordingHelp final : public tavesko::HelpContents {
 public:
@@ -52,10 +60,8 @@ public:
                         box->setObjectName(QStringLiteral("frmAbout"));
                         return box;
                     },
-                .requestAttention =
-                    [this](QWidget*) {
-                        ++attentionRequests;
-                    }};
+                .requestAttention = [this](QWidget*) { ++attentionRequests; },
+                .screenAwake = &screenAwake};
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
@@ -98,6 +104,7 @@ public:
     FakeClock clock;
     RecordingNotifier notifier;
     RecordingHelp help;
+    RecordingScreenAwake screenAwake;
     int aboutBoxesCreated = 0;
     int attentionRequests = 0;
 

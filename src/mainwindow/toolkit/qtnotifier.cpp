@@ -1,12 +1,15 @@
 #include "qtnotifier.h"
 
+#include "desktop/beeper.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace tavesko {
 
-QtNotifier::QtNotifier(QWidget* parent)
+QtNotifier::QtNotifier(QWidget* parent, Beeper* sound)
     : m_parent(parent)
+    , m_sound(sound)
 {
 }
 
@@ -21,6 +24,8 @@ void QtNotifier::messageBox(const QString& text, const QString& title)
 void QtNotifier::beep()
 {
     QApplication::beep();
+    if (m_sound)
+        m_sound->play();
 }
 
 } // namespace tavesko
