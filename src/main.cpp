@@ -55,6 +55,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(tavesko::ProgramTitle));
     QApplication::setApplicationVersion(QLatin1String(tavesko::ProgramVersion));
+    // Lets Wayland desktops match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavesko.Tavesko"));
 
     const tavesko::ProgramClock clock;
     tavesko::BeepSound sound;
