@@ -1,0 +1,143 @@
+#include "frmabout.h"
+
+#include "frmaboutlayout.h"
+#include "systeminfolauncher.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tavesko {
+
+namespace {
+
+const QString IconPath = QStringLiteral(":/tavesko/tavesko.svg");
+const QString PicturePath = QStringLiteral(":/tavesko/about.svg");
+
+// The classic dialog face where it exists, else one of the same width.
+QFont dialogFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont titleFont()
+{
+    QFont font = dialogFont();
+    font.setBold(true);
+    return font;
+}
+
+template <typename Widget>
+Widget* placed(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    for (const TwipsRect& rect : FrmAboutLayout) {
+        if (qstrcmp(rect.name, name) == 0)
+            widget->setGeometry(rect.toPixels());
+    }
+    return widget;
+}
+
+QLabel* label(const char* name, QWidget* parent, const QString& text = {})
+{
+    auto* label = placed(new QLabel(text, parent), name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget* line(const char* name, const QColor& colour, QWidget* parent)
+{
+    auto* line = placed(new QWidget(parent), name);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(Notifier& notifier, SystemInfoLauncher& launcher, QWidget* parent)
+    : QDialog(parent)
+    , m_messages(notifier)
+    , m_launcher(launcher)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(IconPath));
+    setFont(dialogFont());
+    setFixedSize(twips(FrmAboutClientWidth), twips(FrmAboutClientHeight));
+
+    createControls();
+    connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
+    load();
+}
+
+void FrmAbout::createControls()
+{
+    // Created in tab order: the focus starts on Aceptar.
+    m_cmdOK = placed(new QPushButton(QStringLiteral("Aceptar"), this), "cmdOK");
+    m_cmdOK->setDefault(true);
+    m_cmdSysInfo
+        = placed(new QPushButton(QStringLiteral("&Info. del sistema..."), this), "cmdSysInfo");
+
+    m_Picture1 = placed(new QLabel(this), "Picture1");
+    m_Picture1->setPixmap(QIcon(PicturePath).pixmap(m_Picture1->size()));
+
+    m_lblTitle = label("lblTitle", this);
+    m_lblTitle->setFont(titleFont());
+    m_lblVersion = label("lblVersion", this, QStringLiteral("Versión"));
+    m_lblDescription = label("lblDescription", this,
+                             QStringLiteral("Tavesko de cuenta atrás útil para el control de "
+                                            "tiempo al resolver problemas de ajedrez o similares"));
+    line("Line1_1", QColor(128, 128, 128), this);
+    line("Line1_0", Qt::white, this);
+    m_lblDisclaimer
+        = label("lblDisclaimer", this,
+                QStringLiteral("© 2026 Los desarrolladores de Tavesko. Programa de libre "
+                               "distribución: puede copiarlo y repartirlo sin coste, sin "
+                               "garantía de ninguna clase."));
+}
+
+void FrmAbout::load()
+{
+    const QString title = QString::fromUtf8(ProgramTitle);
+    setWindowTitle(QStringLiteral("Acerca de ") + title);
+    m_lblVersion->setText(QStringLiteral("Versión %1.%2.%3")
+                              .arg(VersionMajor)
+                              .arg(VersionMinor)
+                              .arg(VersionRevision));
+    m_lblTitle->setText(title);
+}
+
+void FrmAbout::StartSysInfo()
+{
+    m_launcher.StartSysInfo(m_messages);
+}
+
+void FrmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Aceptar is the cancel button too: Esc presses it, as Enter does.
+    if (event->matches(QKeySequence::Cancel)) {
+        m_cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tavesko

@@ -1,0 +1,14 @@
+#include "notifiermessages.h"
+
+#include "mainwindow/toolkit/notifier.h"
+
+#include <QString>
+
+namespace tavesko {
+
+void NotifierMessages::showMessage(const std::string& text, const std::string& title)
+{
+    m_notifier.messageBox(QString::fromStdString(text), QString::fromStdString(title));
+}
+
+} // namespace tavesko
