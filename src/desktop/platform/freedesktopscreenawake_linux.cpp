@@ -42,8 +42,6 @@ FreedesktopScreenAwake::~FreedesktopScreenAwake()
 
 void FreedesktopScreenAwake::hold()
 {
-    if (m_held)
-        return;
     m_held = true;
     // An inhibit in force, or one still to be answered, serves again.
     if (m_cookie || m_pending || !m_bus.isConnected())
@@ -62,8 +60,6 @@ void FreedesktopScreenAwake::hold()
 
 void FreedesktopScreenAwake::release()
 {
-    if (!m_held)
-        return;
     m_held = false;
     if (const std::optional<uint> cookie = std::exchange(m_cookie, std::nullopt))
         unInhibit(*cookie);
