@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the program's beep is heard: plays it through a PulseAudio server of this test's
-own, records what comes out of the server's null sink, and finds the tone in the recording each
-time it was played, for its full length, and silence everywhere else.
+own, records what comes out of the server's two null sinks, and finds the tone in the recording
+each time it was played, for its full length, and silence everywhere else. Between beeps the
+default output changes, as when headphones are plugged in: the next beep must follow it.
 
 Usage: beep_heard.py BEEPPLAYER
 
@@ -20,10 +21,16 @@ import threading
 import time
 
 RATE = 44100
-SINK = "tavesko_test"
-# Moments of play() in milliseconds after the player starts: three beeps a second apart, then one
-# that starts again while the third is still sounding.
-SCHEDULE = [400, 1400, 2400, 2500]
+SPEAKERS = "tavesko_speakers"
+HEADPHONES = "tavesko_headphones"
+# Moments of play() in milliseconds after the player starts, and where the sound must come out:
+# three beeps a second apart, one that starts again while the third is still sounding, and one
+# after the default output has changed.
+SCHEDULE = [(400, SPEAKERS), (1400, SPEAKERS), (2400, SPEAKERS), (2500, SPEAKERS),
+            (3400, HEADPHONES)]
+# The default output changes this long after the fourth play().
+SWITCH_AFTER_PLAY = 4
+SWITCH_DELAY = 0.5
 TONE_SECONDS = 0.250
 TONE_HERTZ = 880.0
 
@@ -74,10 +81,12 @@ def start_server(root, env):
     socket = env["PULSE_SERVER"][len("unix:"):]
     # A null sink keeps real time like a sound card; without rewinds, its monitor records exactly
     # what the sink played, not data the server later took back and played again.
+    sinks = [f"--load=module-null-sink sink_name={name} rate={RATE} channels=1 norewinds=1"
+             for name in (SPEAKERS, HEADPHONES)]
     server = subprocess.Popen(
         ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
          "--disable-shm=yes", "--high-priority=no", "--realtime=no", "--log-target=stderr",
-         f"--load=module-null-sink sink_name={SINK} rate={RATE} channels=1 norewinds=1",
+         *sinks, "--load=module-null-source source_name=tavesko_microphone",
          f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"],
         env=env, stdout=log, stderr=subprocess.STDOUT)
     deadline = time.monotonic() + 10
@@ -85,12 +94,22 @@ def start_server(root, env):
         if server.poll() is not None:
             break
         if subprocess.run(["pactl", "info"], env=env, capture_output=True).returncode == 0:
+            # A recording of the default source moves along with it: the monitors must not be it.
+            pactl(env, "set-default-source", "tavesko_microphone")
+            pactl(env, "set-default-sink", SPEAKERS)
             return server
         time.sleep(0.1)
     stop(server)
     log.close()
     with open(log.name, encoding="utf-8") as text:
         fail("the PulseAudio server of the test did not start:\n" + text.read())
+
+
+def pactl(env, *arguments):
+    done = subprocess.run(["pactl", *arguments], env=env, capture_output=True, text=True)
+    if done.returncode != 0:
+        fail(f"pactl {' '.join(arguments)}: {done.stderr.strip()}")
+    return done.stdout.strip()
 
 
 def stop(process):
@@ -106,11 +125,12 @@ def stop(process):
 class Recorder:
     """parec on the sink's monitor; notes when each piece arrived, to place samples in time."""
 
-    def __init__(self, env):
+    def __init__(self, env, sink):
+        self.sink = sink
         self.data = bytearray()
         self.arrivals = []  # (steady clock, samples received by then)
         self.process = subprocess.Popen(
-            ["parec", "-d", SINK + ".monitor", "--format=s16le", f"--rate={RATE}",
+            ["parec", "-d", sink + ".monitor", "--format=s16le", f"--rate={RATE}",
              "--channels=1", "--raw", "--latency-msec=20"],
             env=env, stdout=subprocess.PIPE, bufsize=0)
         self.thread = threading.Thread(target=self._read, daemon=True)
@@ -129,7 +149,7 @@ class Recorder:
         deadline = time.monotonic() + 5
         while not self.arrivals:
             if time.monotonic() > deadline or self.process.poll() is not None:
-                fail("parec recorded nothing from the sink's monitor")
+                fail(f"parec recorded nothing from the monitor of {self.sink}")
             time.sleep(0.01)
 
     def finish(self):
@@ -144,8 +164,8 @@ class Recorder:
 
 
 def run_player(player, env):
-    quit_at = SCHEDULE[-1] + round(PLAYER_LINGERS * 1000)
-    process = subprocess.Popen([player, f"--quit-at={quit_at}", *map(str, SCHEDULE)],
+    quit_at = SCHEDULE[-1][0] + round(PLAYER_LINGERS * 1000)
+    process = subprocess.Popen([player, f"--quit-at={quit_at}", *(str(at) for at, _ in SCHEDULE)],
                                env=env, stdout=subprocess.PIPE, text=True)
     plays = []
     open_streams = None
@@ -154,14 +174,15 @@ def run_player(player, env):
         if word != "play":
             fail(f"unexpected output of the player: {line!r}")
         plays.append((float(began), float(took)))
+        if len(plays) == SWITCH_AFTER_PLAY:
+            time.sleep(max(0.0, plays[-1][0] + SWITCH_DELAY - time.monotonic()))
+            pactl(env, "set-default-sink", HEADPHONES)
         if len(plays) == len(SCHEDULE):
             break
     if len(plays) == len(SCHEDULE):
         time.sleep(max(0.0, plays[-1][0] + CLOSED_AFTER_LAST_PLAY - time.monotonic()))
         if process.poll() is None:
-            listed = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=env,
-                                    capture_output=True, text=True)
-            open_streams = listed.stdout.strip()
+            open_streams = pactl(env, "list", "short", "sink-inputs")
     rest = process.stdout.read()
     if process.wait(timeout=30) != 0:
         fail(f"the player failed with exit code {process.returncode}")
@@ -198,14 +219,13 @@ def db(value):
     return 20 * math.log10(value / 32768) if value > 0 else float("-inf")
 
 
-def analyse(samples, start, plays):
+def analyse(sink, samples, start, plays):
+    """The beeps of the plays meant for this sink, and silence at every other moment."""
     problems = []
-    times = [began for began, _ in plays]
-    for began, took in plays:
-        if took > MAX_PLAY_CALL:
-            problems.append(f"play() took {took * 1000:.1f} ms: it must not hold up the window")
-    if start > times[0] - 0.1 or start + len(samples) / RATE < times[-1] + 1.0:
-        problems.append("the recording does not cover every beep")
+    first_play = plays[0][0]
+    times = [began for (began, _), (_, target) in zip(plays, SCHEDULE) if target == sink]
+    if start > first_play - 0.1 or start + len(samples) / RATE < plays[-1][0] + 1.0:
+        problems.append(f"the recording of {sink} does not cover every beep")
         return problems
 
     groups = [[times[0]]]
@@ -215,10 +235,12 @@ def analyse(samples, start, plays):
         else:
             groups.append([at])
     spans = sounding_spans(samples)
-    print(f"{len(plays)} plays in {len(groups)} sounds; {len(spans)} stretches of sound recorded")
+    print(f"{sink}: {len(times)} plays in {len(groups)} sounds; {len(spans)} stretches of sound"
+          " recorded")
     if len(spans) != len(groups):
-        problems.append(f"expected {len(groups)} stretches of sound, found {len(spans)} at "
-                        + ", ".join(f"{start + a / RATE - times[0]:+.3f} s" for a, _ in spans))
+        problems.append(f"{sink}: expected {len(groups)} stretches of sound, found {len(spans)}"
+                        " at " + ", ".join(f"{start + a / RATE - first_play:+.3f} s"
+                                           for a, _ in spans))
         return problems
 
     for group, (first, end) in zip(groups, spans):
@@ -231,12 +253,12 @@ def analyse(samples, start, plays):
         middle = samples[max(first, end - int(RATE * TONE_SECONDS)) + margin:end - margin]
         level = rms(middle)
         pitch = frequency(middle)
-        print(f"beep played at {group[0] - times[0]:+.3f} s"
-              + (f" and again at {group[-1] - times[0]:+.3f} s" if len(group) > 1 else "")
+        print(f"  beep played at {group[0] - first_play:+.3f} s"
+              + (f" and again at {group[-1] - first_play:+.3f} s" if len(group) > 1 else "")
               + f": heard after {delay * 1000:.0f} ms, lasting {length * 1000:.0f} ms after the"
               f" last play, RMS {level:.0f} ({db(level):.1f} dBFS), {pitch:.1f} Hz")
         if not 0 <= delay <= MAX_ONSET_DELAY:
-            problems.append(f"the beep played at {group[0] - times[0]:+.3f} s was heard"
+            problems.append(f"the beep played at {group[0] - first_play:+.3f} s was heard"
                             f" {delay * 1000:.0f} ms later")
         if abs(length - TONE_SECONDS) > LENGTH_TOLERANCE:
             problems.append(f"the beep lasted {length * 1000:.0f} ms, not"
@@ -254,10 +276,10 @@ def analyse(samples, start, plays):
         for at in range(before + guard, after - guard - WINDOW + 1, WINDOW):
             quiet.append(rms(samples[at:at + WINDOW]))
     loudest = max(quiet, default=0.0)
-    print(f"between the beeps: {len(quiet) * WINDOW / RATE:.2f} s, loudest 5 ms RMS"
+    print(f"  elsewhere: {len(quiet) * WINDOW / RATE:.2f} s, loudest 5 ms RMS"
           f" {loudest:.1f} ({db(loudest):.1f} dBFS)")
     if loudest > SILENCE_MAX_RMS:
-        problems.append(f"sound between the beeps: RMS {loudest:.1f}")
+        problems.append(f"{sink}: sound where there should be none: RMS {loudest:.1f}")
     return problems
 
 
@@ -269,14 +291,18 @@ def main():
     env = private_environment(root)
     server = start_server(root, env)
     try:
-        recorder = Recorder(env)
-        recorder.wait_for_first_samples()
+        recorders = [Recorder(env, sink) for sink in (SPEAKERS, HEADPHONES)]
+        for recorder in recorders:
+            recorder.wait_for_first_samples()
         plays, open_streams = run_player(player, env)
         time.sleep(0.2)
-        samples, start = recorder.finish()
+        recordings = [(recorder.sink, *recorder.finish()) for recorder in recorders]
     finally:
         stop(server)
-    problems = analyse(samples, start, plays)
+    problems = [f"play() took {took * 1000:.1f} ms: it must not hold up the window"
+                for _, took in plays if took > MAX_PLAY_CALL]
+    for sink, samples, start in recordings:
+        problems += analyse(sink, samples, start, plays)
     if open_streams:
         problems.append(f"the beep's output was still open {CLOSED_AFTER_LAST_PLAY} s after the"
                         f" last play:\n{open_streams}")
