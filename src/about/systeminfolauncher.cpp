@@ -75,8 +75,10 @@ std::optional<std::string> SystemInfoLauncher::findCommand()
         return command;
     if (GetKeyValue(HkeyLocalMachine, SysInfoLocationKey, SysInfoLocationValue, command)) {
         const std::string program = command + SysInfoProgramFile;
+        // Quoted, because the directory usually has blanks: unquoted, Windows would first try
+        // to start whatever program C:\Program.exe or its like happened to be.
         if (m_files.isOrdinaryFile(program))
-            return program;
+            return '"' + program + '"';
     }
     return std::nullopt;
 }

@@ -64,16 +64,17 @@ int main()
     PlainCheck check;
     for (const ChoiceCase& row : choiceCases()) {
         const auto find = [&](std::string_view program) {
-            return row.installed.count(std::string(program)) == 1
-                       ? "/usr/bin/" + std::string(program)
-                       : std::string();
+            std::string path;
+            if (row.installed.count(std::string(program)) == 1)
+                path.append("/usr/bin/").append(program);
+            return path;
         };
         const auto chosen = chooseSystemInfo(row.desktops, find);
         std::string got;
         if (chosen) {
             got = chosen->path;
             if (!chosen->arguments.empty())
-                got += " " + std::string(chosen->arguments);
+                got.append(" ").append(chosen->arguments);
         }
         check.equal(got, row.chosen, row.name, "chosen");
     }

@@ -178,6 +178,8 @@ std::map<std::string, ScriptedKey> locationAnd(std::map<std::string, ScriptedKey
 }
 
 const std::string Program = "C:\\Tools\\MSInfo\\MSINFO32.EXE";
+// Started in quotes, since directories of programs often have blanks.
+const std::string QuotedProgram = '"' + Program + '"';
 
 std::vector<LaunchCase> launchCases()
 {
@@ -185,6 +187,7 @@ std::vector<LaunchCase> launchCases()
     const std::vector<std::string> none;
     const std::vector<std::string> commandKeyOnly = {CommandKey};
     const std::vector<std::string> program = {Program};
+    const std::vector<std::string> quoted = {QuotedProgram};
     const std::string nowhere = "C:\\Nowhere\\msinfo32.exe /report";
     return {
         {"PATH as text is started even though no such file exists",
@@ -209,7 +212,7 @@ std::vector<LaunchCase> launchCases()
          Starter::Works,
          both,
          program,
-         program,
+         quoted,
          false},
         {"PATH key absent, directory holding MSINFO32.EXE",
          locationAnd({}),
@@ -217,7 +220,7 @@ std::vector<LaunchCase> launchCases()
          Starter::Works,
          both,
          program,
-         program,
+         quoted,
          false},
         {"directory without MSINFO32.EXE",
          locationAnd({}),
@@ -233,7 +236,7 @@ std::vector<LaunchCase> launchCases()
          Starter::Fails,
          both,
          program,
-         program,
+         quoted,
          true},
         {"PATH of type 2 leaves the command empty and stops there",
          locationAnd(commandOf(storedAs(RegExpandSz, text("%ProgramFiles%\\m.exe")))),
@@ -290,7 +293,7 @@ std::vector<LaunchCase> launchCases()
          Starter::Works,
          both,
          program,
-         program,
+         quoted,
          false},
         {"PATH reported past the buffer counts as absent, never cut short",
          locationAnd(commandOf(claimedPastBuffer())),
@@ -298,7 +301,7 @@ std::vector<LaunchCase> launchCases()
          Starter::Works,
          both,
          program,
-         program,
+         quoted,
          false},
     };
 }

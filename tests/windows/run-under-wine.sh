@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Runs the Windows build of the System Information launcher under Wine against a real registry:
+# first the launcher's portable tests, then its registry layer and file test on values set here
+# with `wine reg`, then StartSysInfo through each registry case, each ending in a program started
+# or in the unavailable message. Uses a private prefix and one wineserver for the whole run.
+# Exits non-zero on any failure, also when Wine cannot start.
+#   run-under-wine.sh WINDOWS_BUILD_DIR WORK_DIR
+set -uo pipefail
+
+bin=$(realpath "$1")
+work=$2
+here=$(dirname "$(realpath "$0")")
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Arguments reach Wine as UTF-8 whatever the caller's locale; the system code page stays 1252.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# A console program needs no display, and none is used even when the caller has one.
+unset DISPLAY WAYLAND_DISPLAY
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+die() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+for program in wine wineserver; do
+    command -v "$program" >/dev/null || die "$program is not installed (see scripts/packages/about.txt)"
+done
+for exe in tst_sysinfolauncher tst_memoryregistry tst_sysinfocandidates tst_windowsregistry \
+    recordcommandline; do
+    [ -f "$bin/$exe.exe" ] || die "$bin/$exe.exe has not been built"
+done
+
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+cd "$work"
+wineserver -p || die "wineserver cannot start"
+trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null' EXIT
+echo "== creating the Wine prefix"
+wine wineboot --init >/dev/null 2>&1 || die "Wine cannot start: wineboot failed"
+wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || die "Wine cannot start: its registry does not answer"
+
+reg() {
+    wine reg "$@" >/dev/null 2>&1 || fail "wine reg $*"
+}
+run() {
+    echo "== $*"
+    wine "$bin/$1.exe" "${@:2}" || fail "$*"
+}
+
+readonly command_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+readonly location_key='HKLM\SOFTWARE\Microsoft\Shared Tools Location'
+readonly folder='C:\Tavesko Pruebas'
+readonly drive_folder="$WINEPREFIX/drive_c/Tavesko Pruebas"
+
+# The values the registry contract expects (tests/about/registrycontract.h).
+readonly test_key='HKLM\SOFTWARE\Tavesko Pruebas'
+reg add "$test_key" /v Texto /t REG_SZ /d 'C:\Archivos de programa\Información\msinfo32.exe' /f
+reg add "$test_key" /v Expandible /t REG_EXPAND_SZ /d '%ProgramFiles%\msinfo32.exe' /f
+reg add "$test_key" /v Numero /t REG_DWORD /d 0xffffffff /f
+reg add "$test_key" /v Binario /t REG_BINARY /d 414243 /f
+reg add "$test_key" /v Largo /t REG_SZ /d "$(printf 'x%.0s' $(seq 1100))" /f
+reg add "$test_key" /v Justo /t REG_SZ /d "$(printf 'y%.0s' $(seq 1023))" /f
+reg add "$test_key\\Año" /v Versión /t REG_SZ /d 1.0 /f
+# A REG_DWORD of two bytes, which `reg add` cannot write.
+reg import "$(winepath -w "$here/short-dword.reg" 2>/dev/null)"
+
+# The programs and folders the file test and the starts look at.
+mkdir -p "$drive_folder/Herramientas" "$drive_folder/Año" "$drive_folder/Vacia/MSINFO32.EXE" \
+    "$drive_folder/Sin programa"
+cp "$bin/recordcommandline.exe" "$drive_folder/Herramientas/MSINFO32.EXE"
+cp "$bin/recordcommandline.exe" "$drive_folder/Año/MSINFO32.EXE"
+cp "$bin/recordcommandline.exe" "$drive_folder/registra.exe"
+
+run tst_sysinfolauncher
+run tst_memoryregistry
+run tst_sysinfocandidates
+run tst_windowsregistry layer
+
+readonly tools="$folder\\Herramientas"
+# Started in quotes: the directory has blanks.
+readonly program="\"$tools\\MSINFO32.EXE\""
+
+echo "-- a fresh prefix: the command key is there but empty, the directory holds the program"
+reg add "$location_key" /v MSINFO /t REG_SZ /d "$tools" /f
+run tst_windowsregistry starts "$program"
+
+echo "-- PATH names a program with arguments: it is started as written, the directory unused"
+readonly path_command="\"$folder\\registra.exe\" /informe \"dos palabras\" Año"
+reg add "$command_key" /v PATH /t REG_SZ /d "$path_command" /f
+run tst_windowsregistry starts "$path_command"
+
+echo "-- PATH as an expandable text: the command is empty and the directory is not tried"
+reg add "$command_key" /v PATH /t REG_EXPAND_SZ /d "$folder\\registra.exe" /f
+run tst_windowsregistry unavailable
+
+echo "-- PATH longer than 1024 bytes counts as absent: the directory's program is started"
+reg add "$command_key" /v PATH /t REG_SZ /d "$folder\\registra.exe $(printf 'x%.0s' $(seq 1100))" /f
+run tst_windowsregistry starts "$program"
+
+echo "-- PATH naming no program: the unavailable message"
+reg add "$command_key" /v PATH /t REG_SZ /d "$folder\\no existe.exe" /f
+run tst_windowsregistry unavailable
+
+echo "-- the command key missing: the directory's program is started"
+reg delete "$command_key" /f
+run tst_windowsregistry starts "$program"
+
+echo "-- a directory whose name is not ASCII"
+reg add "$location_key" /v MSINFO /t REG_SZ /d "$folder\\Año" /f
+run tst_windowsregistry starts "\"$folder\\Año\\MSINFO32.EXE\""
+
+echo "-- the directory holds a directory named MSINFO32.EXE: the unavailable message"
+reg add "$location_key" /v MSINFO /t REG_SZ /d "$folder\\Vacia" /f
+run tst_windowsregistry unavailable
+
+echo "-- the directory without the program: the unavailable message"
+reg add "$location_key" /v MSINFO /t REG_SZ /d "$folder\\Sin programa" /f
+run tst_windowsregistry unavailable
+
+echo "-- both keys missing: the unavailable message"
+reg delete "$location_key" /f
+run tst_windowsregistry unavailable
+
+if [ "$failures" -ne 0 ]; then
+    echo "FAILED: $failures failures under Wine"
+    exit 1
+fi
+echo "PASS: every Windows check under Wine"
