@@ -1,3 +1,5 @@
+#include "about/frmabout.h"
+#include "about/hostsystem.h"
 #include "commandline.h"
 #include "countdown/programclock.h"
 #include "desktop/beepsound.h"
@@ -64,13 +66,17 @@ int main(int argc, char** argv)
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
     tavesko::DesktopHelp help(QLatin1String(tavesko::HelpFileName));
+    tavesko::HostSystemInfo systemInfo;
+    const auto createAboutBox = [&](QWidget* owner) -> QWidget* {
+        return new tavesko::FrmAbout(notifier, systemInfo.launcher(), owner);
+    };
     const QString settingsPath
         = QDir::current().absoluteFilePath(QLatin1String(tavesko::SettingsFileName));
     tavesko::Form1 window({.clock = clock,
                            .notifier = notifier,
                            .help = help,
                            .settingsPath = settingsPath,
-                           .createAboutBox = {},
+                           .createAboutBox = createAboutBox,
                            .requestAttention = &askForAttention,
                            .screenAwake = screenAwake.get()});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
