@@ -1,0 +1,170 @@
+// The real About box in the main window: created hidden at load, shown without blocking, the same
+// box on a second About, destroyed by OK and made again by the next About, closed with the main
+// window however it closes, and Spanish whatever the main window's language.
+#include "form1fixture.h"
+#include "sysinfofakes.h"
+
+#include "about/frmabout.h"
+#include "about/memoryregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace tavesko;
+
+namespace {
+
+// A main window whose About box is the real one, on an injected registry and program start.
+class AboutLifeFixture {
+public:
+    AboutLifeFixture()
+        : launcher(registry, files, starter)
+    {
+        Form1Services services = form.services();
+        services.createAboutBox = [this](QWidget* owner) -> QWidget* {
+            ++created;
+            return new FrmAbout(form.notifier, launcher, owner);
+        };
+        window = std::make_unique<Form1>(services);
+    }
+
+    FrmAbout* about() const { return qobject_cast<FrmAbout*>(window->aboutBox()); }
+    void trigger(const char* action)
+    {
+        window->findChild<QAction*>(QString::fromUtf8(action))->trigger();
+    }
+    void showActive()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    Form1Fixture form;
+    MemoryRegistry registry;
+    RecordingFiles files;
+    RecordingStarter starter;
+    SystemInfoLauncher launcher;
+    int created = 0;
+    std::unique_ptr<Form1> window;
+};
+
+} // namespace
+
+class TestAboutLife : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void createdHiddenAtLoad();
+    void aboutShowsTheSameBoxUntilOk();
+    void escClosesItAndTheMainWindowGoesOn();
+    void closesWithTheMainWindow_data();
+    void closesWithTheMainWindow();
+    void staysSpanishInEnglish();
+};
+
+void TestAboutLife::createdHiddenAtLoad()
+{
+    AboutLifeFixture f;
+    QCOMPARE(f.created, 1);
+    QVERIFY(f.about());
+    QVERIFY(!f.about()->isVisible());
+    QCOMPARE(f.about()->parentWidget(), f.window.get());
+}
+
+void TestAboutLife::aboutShowsTheSameBoxUntilOk()
+{
+    AboutLifeFixture f;
+    f.showActive();
+    QPointer<FrmAbout> first = f.about();
+    f.trigger("mnuAcerdadeItem");
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    f.trigger("mnuAcerdadeItem");
+    QCOMPARE(f.about(), first.data());
+    QCOMPARE(f.created, 1);
+
+    first->findChild<QPushButton*>("cmdOK")->click();
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.about(), nullptr);
+
+    f.trigger("mnuAcerdadeItem");
+    QCOMPARE(f.created, 2);
+    QVERIFY(f.about() && f.about()->isVisible());
+    QCOMPARE(f.about()->windowTitle(), "Acerca de Tavesko");
+}
+
+void TestAboutLife::escClosesItAndTheMainWindowGoesOn()
+{
+    AboutLifeFixture f;
+    f.showActive();
+    f.trigger("mnuAcerdadeItem");
+    QPointer<FrmAbout> about = f.about();
+    QApplication::setActiveWindow(about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(about.isNull());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.form.notifier.log, QStringList{});
+}
+
+void TestAboutLife::closesWithTheMainWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("shown");
+    for (const bool shown : {true, false}) {
+        const char* state = shown ? "shown" : "hidden";
+        QTest::addRow("Exit button, %s", state) << "Command3" << shown;
+        QTest::addRow("Exit menu, %s", state) << "mnuSalirItem" << shown;
+        QTest::addRow("window system close, %s", state) << "close" << shown;
+    }
+}
+
+void TestAboutLife::closesWithTheMainWindow()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, shown);
+    AboutLifeFixture f;
+    f.showActive();
+    if (shown)
+        f.trigger("mnuAcerdadeItem");
+    QPointer<FrmAbout> about = f.about();
+    QCOMPARE(about->isVisible(), shown);
+    QSignalSpy ended(f.window.get(), &Form1::programEnded);
+
+    if (command == "Command3")
+        f.window->findChild<QPushButton*>(command)->click();
+    else if (command == "mnuSalirItem")
+        f.trigger("mnuSalirItem");
+    else
+        f.window->close();
+
+    QTRY_VERIFY(about.isNull());
+    QCOMPARE(ended.count(), 1);
+}
+
+void TestAboutLife::staysSpanishInEnglish()
+{
+    AboutLifeFixture f;
+    f.showActive();
+    f.trigger("mnuEnglishItem");
+    f.trigger("mnuAcerdadeItem");
+    QCOMPARE(f.about()->windowTitle(), "Acerca de Tavesko");
+    QCOMPARE(f.about()->findChild<QLabel*>("lblVersion")->text(), "Versión 1.0.0");
+    QCOMPARE(f.about()->findChild<QPushButton*>("cmdOK")->text(), "Aceptar");
+
+    f.about()->findChild<QPushButton*>("cmdSysInfo")->click();
+    QCOMPARE(f.form.notifier.log,
+             QStringList{"message La información del sistema no está disponible en este "
+                         "momento | Tavesko"});
+}
+
+QTEST_MAIN(TestAboutLife)
+#include "tst_aboutlife.moc"
