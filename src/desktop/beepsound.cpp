@@ -64,8 +64,7 @@ void BeepSound::play()
     m_sink->start(&m_reader);
 }
 
-// The output goes where the desktop sends sound now, also after headphones were plugged in or the
-// audio server came up after the program.
+// The output goes where the desktop sends sound now, also after headphones were plugged in.
 void BeepSound::followDefaultOutput()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();

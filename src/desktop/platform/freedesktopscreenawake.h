@@ -17,7 +17,8 @@ namespace tavesko {
 // settings. An inhibit granted after it was no longer wanted is lifted at once.
 class FreedesktopScreenAwake final : public ScreenAwake {
 public:
-    // How long an inhibit that the service has not answered yet may hold up destruction.
+    // How long the service may take to answer Inhibit before it counts as not there; also the
+    // longest that an inhibit still unanswered may hold up destruction.
     static constexpr std::chrono::milliseconds DefaultReplyTimeout{1000};
 
     FreedesktopScreenAwake(QDBusConnection bus, QString applicationName, QString reason,
