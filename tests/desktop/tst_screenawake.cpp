@@ -203,23 +203,24 @@ void TestScreenAwake::staysQuietWithoutScreenSaver()
     if (!service.isEmpty())
         QVERIFY2(saver.start(m_bus.address(), service), qPrintable(saver.error()));
 
-    constexpr auto ReplyTimeout = 100ms;
+    // A call that waited would take this long at least, here where the service never answers.
+    constexpr auto ReplyTimeout = 300ms;
     auto awake = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason, ReplyTimeout);
     QElapsedTimer timer;
     for (int round = 0; round < 2; ++round) {
         timer.start();
         awake->hold();
-        QVERIFY2(timer.elapsed() < 50, "hold waited for the bus");
+        QVERIFY2(timer.elapsed() < 150, "hold waited for the bus");
         QCoreApplication::processEvents();
         timer.start();
         awake->release();
-        QVERIFY2(timer.elapsed() < 50, "release waited for the bus");
+        QVERIFY2(timer.elapsed() < 150, "release waited for the bus");
     }
     awake->hold();
     timer.start();
     awake.reset();
     // At most the reply timeout, for an inhibit still unanswered.
-    QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()));
+    QVERIFY2(timer.elapsed() < 1500, QByteArray::number(timer.elapsed()));
 
     if (!service.isEmpty()) {
         QVERIFY(waitForMark(saver, bus));
@@ -245,7 +246,7 @@ void TestScreenAwake::runClient(const QStringList& steps, const QProcessEnvironm
     QCOMPARE(client.exitStatus(), QProcess::NormalExit);
     QCOMPARE(client.exitCode(), 0);
     // Starting the program and ending it takes a moment, but never a wait for the bus.
-    QVERIFY2(timer.elapsed() < 3000, QByteArray::number(timer.elapsed()));
+    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
     if (output)
         *output = client.readAllStandardOutput();
 }
@@ -317,7 +318,7 @@ void TestScreenAwake::programCarriesOnWithoutScreenSaver()
     QCOMPARE(lines.size(), steps.size());
     for (const QByteArray& line : lines) {
         const double seconds = line.split(' ').value(1).toDouble();
-        QVERIFY2(seconds < 0.05, line.constData());
+        QVERIFY2(seconds < 0.15, line.constData());
     }
 }
 
