@@ -11,7 +11,8 @@ bin=$(realpath "$1")
 work=$2
 here=$(dirname "$(realpath "$0")")
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono, no Gecko, and no menu entries or file types written into the caller's home.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Arguments reach Wine as UTF-8 whatever the caller's locale; the system code page stays 1252.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # A console program needs no display, and none is used even when the caller has one.
@@ -39,7 +40,11 @@ rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 cd "$work"
 wineserver -p || die "wineserver cannot start"
-trap 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null' EXIT
+end_wine() {
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+}
+trap end_wine EXIT
 echo "== creating the Wine prefix"
 wine wineboot --init >/dev/null 2>&1 || die "Wine cannot start: wineboot failed"
 wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || die "Wine cannot start: its registry does not answer"
@@ -127,7 +132,10 @@ reg delete "$location_key" /f
 run tst_windowsregistry unavailable
 
 if [ "$failures" -ne 0 ]; then
-    echo "FAILED: $failures failures under Wine"
+    echo "FAILED: $failures failures under Wine; the prefix is left in $WINEPREFIX"
     exit 1
 fi
+end_wine
+trap - EXIT
+rm -rf "$WINEPREFIX"
 echo "PASS: every Windows check under Wine"
