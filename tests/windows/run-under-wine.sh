@@ -38,7 +38,7 @@ done
 
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-cd "$work"
+cd "$work" || die "cannot enter $work"
 wineserver -p || die "wineserver cannot start"
 end_wine() {
     wineserver -k 2>/dev/null
