@@ -10,6 +10,8 @@
 
 using namespace tavesko;
 
+Q_DECLARE_METATYPE(tavesko::LooseValue)
+
 class TestCountdownClock : public QObject {
     Q_OBJECT
 
@@ -26,11 +28,8 @@ private Q_SLOTS:
     void requestsDisplay_data();
     void requestsDisplay();
 
-    void entryChangedStoresText_data();
-    void entryChangedStoresText();
-
-    void stopRecordsShownSeconds_data();
-    void stopRecordsShownSeconds();
+    void recordsVariables_data();
+    void recordsVariables();
 
     void startRecordsEndTime_data();
     void startRecordsEndTime();
@@ -222,47 +221,44 @@ void TestCountdownClock::requestsDisplay()
     QCOMPARE(harness.display.log, expected);
 }
 
-void TestCountdownClock::entryChangedStoresText_data()
+void TestCountdownClock::recordsVariables_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("entryValue");
-    QTest::newRow("digits kept as typed") << "type 0090"
-                                          << "0090";
-    QTest::newRow("letters kept as typed") << "type abc"
-                                           << "abc";
-    QTest::newRow("cleared entry holds the text 1") << "type <empty>"
-                                                    << "1";
-}
-
-void TestCountdownClock::entryChangedStoresText()
-{
-    QFETCH(QString, script);
-    QFETCH(QString, entryValue);
-    CountdownHarness harness;
-    harness.run(script);
-    QCOMPARE(harness.countdown.variables().EntryValue, LooseValue(entryValue));
-}
-
-void TestCountdownClock::stopRecordsShownSeconds_data()
-{
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<double>("pausedSeconds");
-    QTest::newRow("whole seconds shown at 02 37") << "start; wait 142.8; tick; stop" << 157.0;
-    QTest::newRow("59.55 s shown as 59") << "start; wait 0.45; tick; stop" << 299.0;
-    QTest::newRow("stop before first tick, no earlier countdown") << "start; stop" << 300.0;
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<LooseValue>("expected");
+    const QString entry = QStringLiteral("EntryValue");
+    const QString paused = QStringLiteral("PausedSeconds");
+    QTest::newRow("digits kept as typed")
+        << "type 0090" << entry << LooseValue(QStringLiteral("0090"));
+    QTest::newRow("letters kept as typed")
+        << "type abc" << entry << LooseValue(QStringLiteral("abc"));
+    QTest::newRow("cleared entry holds the text 1")
+        << "type <empty>" << entry << LooseValue(QStringLiteral("1"));
+    QTest::newRow("whole seconds shown at 02 37")
+        << "start; wait 142.8; tick; stop" << paused << LooseValue(157.0);
+    QTest::newRow("59.55 s shown as 59")
+        << "start; wait 0.45; tick; stop" << paused << LooseValue(299.0);
+    QTest::newRow("stop before first tick, no earlier countdown")
+        << "start; stop" << paused << LooseValue(300.0);
     QTest::newRow("stop before first tick uses previous seconds")
-        << "type 10; start; wait 2.6; tick; type 300; start; stop" << 307.0;
-    QTest::newRow("never started") << "stop" << 0.0;
-    QTest::newRow("after -00") << "type 0; start; wait 0.1; tick; stop" << 0.0;
+        << "type 10; start; wait 2.6; tick; type 300; start; stop" << paused << LooseValue(307.0);
+    QTest::newRow("never started") << "stop" << paused << LooseValue(0.0);
+    QTest::newRow("after -00") << "type 0; start; wait 0.1; tick; stop" << paused
+                               << LooseValue(0.0);
 }
 
-void TestCountdownClock::stopRecordsShownSeconds()
+void TestCountdownClock::recordsVariables()
 {
     QFETCH(QString, script);
-    QFETCH(double, pausedSeconds);
+    QFETCH(QString, variable);
+    QFETCH(LooseValue, expected);
     CountdownHarness harness;
     harness.run(script);
-    QCOMPARE(harness.countdown.variables().PausedSeconds, LooseValue(pausedSeconds));
+    const CountdownVariables& vars = harness.countdown.variables();
+    const LooseValue& actual
+        = variable == QLatin1String("EntryValue") ? vars.EntryValue : vars.PausedSeconds;
+    QCOMPARE(actual.toText(), expected.toText());
+    QCOMPARE(actual, expected);
 }
 
 void TestCountdownClock::startRecordsEndTime_data()
