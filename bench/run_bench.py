@@ -1,0 +1,393 @@
+#!/usr/bin/env python3
+"""Measures Tavesko against a bare Qt window built with the same flags and prints one table.
+
+Every figure of the program stands beside the same figure of the bare window, measured in the
+same run, in alternating runs (A B A B ...), so that the noise of a shared machine falls on both.
+Each program gets an X server (Xvfb) of its own and a clean environment. scripts/bench.sh builds
+the programs and calls this; run it by hand with --build to point at a Release build directory.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import ExitStack, contextmanager
+
+MIB = 1024.0
+
+
+def log(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+@contextmanager
+def xvfb():
+    """An X server on a display number it picks itself, gone when the block ends."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        server.kill()
+        raise RuntimeError("Xvfb did not start")
+    try:
+        yield ":" + number
+    finally:
+        server.terminate()
+        server.wait()
+
+
+class Programs:
+    def __init__(self, build, home):
+        self.build = build
+        self.home = home
+        self.tavesko = os.path.join(build, "src", "tavesko")
+        self.bare = os.path.join(build, "bench", "tavesko_bench_bare")
+        self.probe = os.path.join(build, "bench", "tavesko_bench_probe")
+        self.displaylag = os.path.join(build, "bench", "tavesko_bench_displaylag")
+        self.tickcost = os.path.join(build, "bench", "tavesko_bench_tickcost")
+        self.soak = os.path.join(build, "tests", "soak", "tst_soak")
+        for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
+                     self.soak):
+            if not os.access(path, os.X_OK):
+                raise SystemExit(f"run_bench: {path} is missing; build it first")
+
+    def environment(self, display=None):
+        """The same few variables for every program: no desktop session, no bus, C.UTF-8."""
+        runtime = os.path.join(self.home, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env = {"HOME": self.home, "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8",
+               "XDG_RUNTIME_DIR": runtime}
+        if display:
+            env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        else:
+            env.update(QT_QPA_PLATFORM="offscreen")
+        return env
+
+    def probe_command(self, program, first_frame_only=False, idle=30, ticking=30):
+        command = [self.probe]
+        if first_frame_only:
+            command.append("--first-frame-only")
+        else:
+            command += ["--memory-at", "3", "--idle", str(idle), "--ticking", str(ticking)]
+        return command + ["--", program]
+
+
+def run_json(command, env, timeout):
+    """Runs a command in the scratch directory and returns the last line it printed, as JSON."""
+    done = subprocess.run(command, env=env, cwd=env["HOME"], capture_output=True, text=True,
+                          timeout=timeout)
+    if done.returncode != 0:
+        raise RuntimeError(f"{command[0]} failed ({done.returncode}): {done.stderr.strip()}")
+    return json.loads(done.stdout.strip().splitlines()[-1])
+
+
+def inprocess_first_frame_ms(result):
+    """The bare window's own flush time of its first frame, on the probe's time base."""
+    match = re.search(r"first-frame-ns (\d+)", result.get("program_output", ""))
+    return (int(match.group(1)) - result["started_ns"]) / 1e6 if match else None
+
+
+def measure_startup(programs, runs):
+    log(f"start-up: {runs} alternating runs of each program")
+    results = {"tavesko": [], "bare": [], "bare_inprocess": []}
+    with xvfb() as display:
+        env = programs.environment(display)
+        # A run of each first, so that both start from warm file caches.
+        for program in (programs.tavesko, programs.bare):
+            run_json(programs.probe_command(program, first_frame_only=True), env, 60)
+        for _ in range(runs):
+            for name, program in (("tavesko", programs.tavesko), ("bare", programs.bare)):
+                result = run_json(programs.probe_command(program, first_frame_only=True), env, 60)
+                results[name].append(result["first_frame_ms"])
+                if name == "bare":
+                    results["bare_inprocess"].append(
+                        result["first_frame_ms"] - inprocess_first_frame_ms(result))
+    return results
+
+
+def measure_steady(programs, runs, window):
+    """Memory, idle and ticking: each run of the program beside a run of the bare window, on
+    X servers of their own, started together in alternating order."""
+    log(f"memory, idle and ticking: {runs} runs of each program, "
+        f"{window} s idle and {window} s ticking")
+    results = {"tavesko": [], "bare": []}
+    for run in range(runs):
+        order = [("tavesko", programs.tavesko), ("bare", programs.bare)]
+        if run % 2:
+            order.reverse()
+        with ExitStack() as stack:
+            running = []
+            for name, program in order:
+                display = stack.enter_context(xvfb())
+                env = programs.environment(display)
+                process = subprocess.Popen(
+                    programs.probe_command(program, idle=window, ticking=window), env=env,
+                    cwd=env["HOME"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                running.append((name, process))
+            for name, process in running:
+                out, err = process.communicate(timeout=2 * window + 60)
+                if process.returncode != 0:
+                    raise RuntimeError(f"probe of {name} failed: {err.strip()}")
+                results[name].append(json.loads(out.strip().splitlines()[-1]))
+        log(f"  run {run + 1} of {runs} done")
+    return results
+
+
+def measure_lag(programs, seconds, loaded):
+    """The figure lag of both programs, whole-second and spread phases, all four at once."""
+    cases = [("tavesko", programs.displaylag, []),
+             ("tavesko_spread", programs.displaylag, ["--spread-phases"]),
+             ("bare", programs.bare, []),
+             ("bare_spread", programs.bare, ["--spread-phases"])]
+    log(f"display lag{' with every core loaded' if loaded else ''}: {seconds} s")
+    with ExitStack() as stack:
+        if loaded:
+            stress = subprocess.Popen(
+                ["stress-ng", "--cpu", str(os.cpu_count()), "--timeout", f"{seconds + 30}s",
+                 "--quiet"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stack.callback(lambda: (stress.terminate(), stress.wait()))
+            time.sleep(2)
+        running = []
+        for name, program, options in cases:
+            env = programs.environment(stack.enter_context(xvfb()))
+            running.append((name, subprocess.Popen(
+                [program, "--lag", str(seconds)] + options, env=env, cwd=env["HOME"],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)))
+        results = {}
+        for name, process in running:
+            out, err = process.communicate(timeout=seconds + 60)
+            if process.returncode != 0:
+                raise RuntimeError(f"lag harness {name} failed: {err.strip()}")
+            results[name] = json.loads(out.strip().splitlines()[-1])["lags_ms"]
+    return results
+
+
+def measure_tick_cost(programs, runs, ticks=3000):
+    """Instructions per tick under callgrind: deterministic up to Qt's per-process hash seeds."""
+    log(f"instructions per tick: callgrind, {runs} runs of each case")
+    cases = [("tavesko", ["tavesko"]), ("bare", ["bare"]),
+             ("tavesko_nopaint", ["tavesko", "--no-paint"]), ("bare_nopaint", ["bare", "--no-paint"])]
+    env = programs.environment()
+
+    def one(case, run):
+        name, options = case
+        out = os.path.join(programs.home, f"callgrind.{name}.{run}")
+        subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+                        "--toggle-collect=*measuredTicks*", f"--callgrind-out-file={out}",
+                        programs.tickcost, *options, "--ticks", str(ticks)],
+                       env=env, cwd=programs.home, check=True, capture_output=True, timeout=600)
+        with open(out) as profile:
+            total = next(int(line.split()[1]) for line in profile
+                         if line.startswith(("summary:", "totals:")))
+        return name, total / ticks
+
+    results = {name: [] for name, _ in cases}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        jobs = [pool.submit(one, case, run) for run in range(runs) for case in cases]
+        for job in jobs:
+            name, per_tick = job.result()
+            results[name].append(per_tick)
+    return results
+
+
+def measure_soak(programs, hours):
+    log(f"soak: {hours} simulated hours")
+    started = time.monotonic()
+    done = subprocess.run([programs.soak, "--simulated-hours", str(hours),
+                           "figuresStayIdealAndMemoryStaysFlat"],
+                          env=programs.environment(), cwd=programs.home, capture_output=True,
+                          text=True, timeout=3600)
+    match = re.search(r"SOAK (\{.*\})", done.stdout)
+    if not match:
+        raise RuntimeError(f"the soak printed no summary:\n{done.stdout}\n{done.stderr}")
+    result = json.loads(match.group(1))
+    result["passed"] = done.returncode == 0
+    result["wall_seconds"] = time.monotonic() - started
+    result["output"] = done.stdout if done.returncode else ""
+    return result
+
+
+# The table -------------------------------------------------------------------------------------
+
+def median(values):
+    return statistics.median(values)
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    position = (len(ordered) - 1) * fraction
+    low = int(position)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (position - low)
+
+
+def spread(values, unit, digits=1):
+    return f"{median(values):.{digits}f} {unit} [{min(values):.{digits}f}-{max(values):.{digits}f}]"
+
+
+def verdict(holds):
+    return "met" if holds else "MISSED"
+
+
+def table_rows(results, args):
+    rows = []
+    start = results["startup"]
+    ratio = median(start["tavesko"]) / median(start["bare"])
+    rows.append(("Start-up, exec to first frame", spread(start["tavesko"], "ms"),
+                 spread(start["bare"], "ms"), f"{ratio:.2f}x", "<= 1.15x", verdict(ratio <= 1.15)))
+
+    steady = results["steady"]
+
+    def steady_values(name, *path):
+        values = []
+        for run in steady[name]:
+            value = run
+            for key in path:
+                value = value[key]
+            values.append(value)
+        return values
+
+    rss = {name: [v / MIB for v in steady_values(name, "memory", "rss_kib")] for name in steady}
+    pss = {name: [v / MIB for v in steady_values(name, "memory", "pss_kib")] for name in steady}
+    extra = median(rss["tavesko"]) - median(rss["bare"])
+    rows.append(("Memory at 3 s, VmRSS", spread(rss["tavesko"], "MiB"),
+                 spread(rss["bare"], "MiB"), f"{extra:+.1f} MiB", "<= +3 MiB",
+                 verdict(extra <= 3)))
+    extra_pss = median(pss["tavesko"]) - median(pss["bare"])
+    rows.append(("Memory at 3 s, Pss", spread(pss["tavesko"], "MiB"),
+                 spread(pss["bare"], "MiB"), f"{extra_pss:+.1f} MiB", "", ""))
+
+    window = f"{args.window:g}"
+    for phase, label in (("idle", f"Idle {window} s"), ("ticking", f"Ticking {window} s")):
+        cpu = {name: steady_values(name, phase, "cpu_ms") for name in steady}
+        wakeups = {name: steady_values(name, phase, "wakeups") for name in steady}
+        frames = {name: steady_values(name, phase, "frames") for name in steady}
+        if phase == "idle":
+            rows.append((f"{label}: wake-ups", spread(wakeups["tavesko"], "", 0),
+                         spread(wakeups["bare"], "", 0), "", "0 (program)",
+                         verdict(median(wakeups["tavesko"]) == 0)))
+            rows.append((f"{label}: CPU time", spread(cpu["tavesko"], "ms"),
+                         spread(cpu["bare"], "ms"), "", "", ""))
+        else:
+            cpu_ratio = median(cpu["tavesko"]) / median(cpu["bare"])
+            rows.append((f"{label}: CPU time", spread(cpu["tavesko"], "ms"),
+                         spread(cpu["bare"], "ms"), f"{cpu_ratio:.2f}x", "<= 1.3x", verdict(cpu_ratio <= 1.3)))
+            rows.append((f"{label}: wake-ups", spread(wakeups["tavesko"], "", 0),
+                         spread(wakeups["bare"], "", 0), "", "", ""))
+        rows.append((f"{label}: frames drawn", spread(frames["tavesko"], "", 0),
+                     spread(frames["bare"], "", 0), "", "", ""))
+
+    for load, key in (("idle", "lag_idle"), ("loaded", "lag_loaded")):
+        lags = results[key]
+        for case, label in (("", "whole-s length"), ("_spread", "any fraction")):
+            mine = lags["tavesko" + case]
+            base = lags["bare" + case]
+
+            def summary(values):
+                return (f"{median(values):.1f} / {percentile(values, 0.99):.1f} / "
+                        f"{max(values):.1f} ms (n={len(values)})")
+
+            p99 = percentile(mine, 0.99)
+            target = "p99 <= 110 ms" if load == "idle" else ""
+            rows.append((f"Lag, {label}, {load}: med/p99/max", summary(mine),
+                         summary(base), "", target, verdict(p99 <= 110) if target else ""))
+
+    cost = results["tick_cost"]
+    for case, label in (("", "with its repaint"), ("_nopaint", "without repaint")):
+        mine = median(cost["tavesko" + case])
+        base = median(cost["bare" + case])
+        rows.append((f"Instructions/tick, {label}", f"{mine:,.0f}", f"{base:,.0f}",
+                     f"{mine / base:.2f}x", "", ""))
+
+    soak = results["soak"]
+    hours = args.soak_hours
+    rows.append((f"Soak {hours:g} h: ticks, figures off", f"{soak['ticks']:,} / "
+                 f"{soak['figures_off']}", "", f"{soak['alarms']} alarms", "0 off",
+                 verdict(soak["figures_off"] == 0 and soak["passed"])))
+    heap = soak["heap_at_end"] - soak["heap_after_minute"]
+    resident = soak["resident_at_end"] - soak["resident_after_minute"]
+    rows.append(("Soak: heap growth after 1st min", f"{heap / 1024:+.1f} KiB", "", "",
+                 "<= 64 KiB", verdict(abs(heap) <= 64 * 1024)))
+    rows.append(("Soak: VmRSS growth after 1st min", f"{resident / 1024:+.1f} KiB", "", "",
+                 "<= 64 KiB", verdict(abs(resident) <= 64 * 1024)))
+    return rows
+
+
+def print_table(rows, header):
+    widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
+    line = "  ".join("-" * width for width in widths)
+    print(line)
+    print("  ".join(str(cell).ljust(width) for cell, width in zip(header, widths)))
+    print(line)
+    for row in rows:
+        print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)))
+    print(line)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", help="a Release build directory")
+    parser.add_argument("--runs", type=int, default=5, help="runs of each program (5)")
+    parser.add_argument("--startup-runs", type=int, default=11, help="start-up runs (11)")
+    parser.add_argument("--window", type=float, default=30, help="idle and ticking seconds (30)")
+    parser.add_argument("--lag-seconds", type=float, default=60, help="lag run length (60)")
+    parser.add_argument("--soak-hours", type=float, default=24, help="simulated hours (24)")
+    parser.add_argument("--results", help="also write the raw measurements here, as JSON")
+    parser.add_argument("--table-from", metavar="RESULTS",
+                        help="print the table of an earlier run's --results file, measure nothing")
+    args = parser.parse_args()
+
+    started = time.monotonic()
+    if args.table_from:
+        with open(args.table_from) as earlier:
+            results = json.load(earlier)
+        args.window, args.soak_hours = results["window"], results["soak_hours"]
+    elif not args.build:
+        parser.error("--build or --table-from is needed")
+    else:
+        with tempfile.TemporaryDirectory(prefix="tavesko-bench-") as home:
+            programs = Programs(os.path.abspath(args.build), home)
+            results = {
+                "window": args.window,
+                "soak_hours": args.soak_hours,
+                "startup": measure_startup(programs, args.startup_runs),
+                "steady": measure_steady(programs, args.runs, args.window),
+                "lag_idle": measure_lag(programs, args.lag_seconds, loaded=False),
+                "lag_loaded": measure_lag(programs, args.lag_seconds, loaded=True),
+                "tick_cost": measure_tick_cost(programs, args.runs),
+                "soak": measure_soak(programs, args.soak_hours),
+            }
+        results["seconds"] = time.monotonic() - started
+    if args.results:
+        with open(args.results, "w") as out:
+            json.dump(results, out, indent=1)
+
+    bare_probe = results["startup"]["bare_inprocess"]
+    print(f"Tavesko against a bare Qt Widgets window built with the same flags; "
+          f"{os.cpu_count()} cores, {results['seconds']:.0f} s of measuring. "
+          "Values: median [min-max] of the runs.")
+    print_table(table_rows(results, args),
+                ("Measure", "Tavesko", "Bare window", "vs bare", "Target", "Verdict"))
+    print(f"The probe saw the bare window's first frame {median(bare_probe):.2f} ms "
+          f"[{min(bare_probe):.2f}-{max(bare_probe):.2f}] after the window's own flush of it.")
+    soak = results["soak"]
+    print(f"The soak ran {soak['ticks']:,} ticks in {soak['wall_seconds']:.1f} s; "
+          f"heap in use by simulated hour (KiB): "
+          + " ".join(f"{bytes_ / 1024:.0f}" for bytes_ in soak["heap_hourly"]))
+    if not soak["passed"]:
+        print(soak["output"])
+
+
+if __name__ == "__main__":
+    main()
