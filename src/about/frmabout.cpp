@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "frmaboutlayout.h"
+#include "mainwindow/toolkit/formdesign.h"
 #include "systeminfolauncher.h"
 #include "version.h"
 
@@ -17,16 +18,6 @@ namespace {
 const QString IconPath = QStringLiteral(":/tavesko/tavesko.svg");
 const QString PicturePath = QStringLiteral(":/tavesko/about.svg");
 
-// The classic dialog face where it exists, else one of the same width.
-QFont dialogFont()
-{
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 QFont titleFont()
 {
     QFont font = dialogFont();
@@ -34,20 +25,9 @@ QFont titleFont()
     return font;
 }
 
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    for (const TwipsRect& rect : FrmAboutLayout) {
-        if (qstrcmp(rect.name, name) == 0)
-            widget->setGeometry(rect.toPixels());
-    }
-    return widget;
-}
-
 QLabel* label(const char* name, QWidget* parent, const QString& text = {})
 {
-    auto* label = placed(new QLabel(text, parent), name);
+    auto* label = placed(new QLabel(text, parent), name, FrmAboutLayout);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -58,7 +38,7 @@ QLabel* label(const char* name, QWidget* parent, const QString& text = {})
 
 QWidget* line(const char* name, const QColor& colour, QWidget* parent)
 {
-    auto* line = placed(new QWidget(parent), name);
+    auto* line = placed(new QWidget(parent), name, FrmAboutLayout);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
@@ -91,12 +71,12 @@ FrmAbout::FrmAbout(Notifier& notifier, SystemInfoLauncher& launcher, QWidget* pa
 void FrmAbout::createControls()
 {
     // Created in tab order: the focus starts on Aceptar.
-    m_cmdOK = placed(new QPushButton(QStringLiteral("Aceptar"), this), "cmdOK");
+    m_cmdOK = placed(new QPushButton(QStringLiteral("Aceptar"), this), "cmdOK", FrmAboutLayout);
     m_cmdOK->setDefault(true);
-    m_cmdSysInfo
-        = placed(new QPushButton(QStringLiteral("&Info. del sistema..."), this), "cmdSysInfo");
+    m_cmdSysInfo = placed(new QPushButton(QStringLiteral("&Info. del sistema..."), this),
+                          "cmdSysInfo", FrmAboutLayout);
 
-    m_Picture1 = placed(new QLabel(this), "Picture1");
+    m_Picture1 = placed(new QLabel(this), "Picture1", FrmAboutLayout);
     m_Picture1->setPixmap(QIcon(PicturePath).pixmap(m_Picture1->size()));
 
     m_lblTitle = label("lblTitle", this);

@@ -5,6 +5,7 @@
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
 #include "mainwindow/toolkit/fittedlabel.h"
+#include "mainwindow/toolkit/formdesign.h"
 #include "mainwindow/toolkit/notifier.h"
 #include "shortcutpassthrough.h"
 
@@ -30,30 +31,9 @@ QFont figureFont()
     return font;
 }
 
-// The classic dialog face where it exists, else a face of the same width.
-QFont dialogFont()
-{
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    for (const TwipsRect& rect : Form1Layout) {
-        if (qstrcmp(rect.name, name) == 0)
-            widget->setGeometry(rect.toPixels());
-    }
-    return widget;
-}
-
 QPushButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
 {
-    auto* button = placed(new QPushButton(parent), name);
+    auto* button = placed(new QPushButton(parent), name, Form1Layout);
     button->setIcon(QIcon(picture));
     button->setIconSize(button->size() - QSize(8, 8));
     return button;
@@ -87,19 +67,21 @@ void Form1::createControls()
     client->setFixedSize(twips(Form1ClientWidth), twips(Form1ClientHeight));
     setCentralWidget(client);
 
-    m_Label3 = placed(new FittedLabel(QStringLiteral("05"), figureFont(), client), "Label3");
-    m_Label4 = placed(new FittedLabel(QStringLiteral("00"), figureFont(), client), "Label4");
+    m_Label3 = placed(new FittedLabel(QStringLiteral("05"), figureFont(), client), "Label3",
+                      Form1Layout);
+    m_Label4 = placed(new FittedLabel(QStringLiteral("00"), figureFont(), client), "Label4",
+                      Form1Layout);
     for (QLabel* figure : {m_Label3, m_Label4})
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* frame = placed(new QFrame(client), "Frame1");
+    auto* frame = placed(new QFrame(client), "Frame1", Form1Layout);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     m_Label5 = placed(new FittedLabel(QStringLiteral("Tiempo en segundos:"), dialogFont(), frame),
-                      "Label5");
+                      "Label5", Form1Layout);
     m_Label5->setAlignment(Qt::AlignCenter);
 
-    m_Text1 = placed(new QLineEdit(QStringLiteral("300"), frame), "Text1");
+    m_Text1 = placed(new QLineEdit(QStringLiteral("300"), frame), "Text1", Form1Layout);
     m_Text1->setFont(dialogFont());
     m_Text1->setToolTip(QStringLiteral("Introduzca el tiempo deseado en segundos"));
     m_Text1->installEventFilter(new ShortcutPassThrough(ExitShortcut, m_Text1));
