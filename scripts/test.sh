@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: a normal build with warnings as
-# errors, the same again under AddressSanitizer and UndefinedBehaviorSanitizer, and the layout
-# check.
+# Installs what is missing, then checks the layout, builds the Debian package and installs it,
+# and builds and runs every test twice: with warnings as errors, and again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +10,12 @@ bash scripts/install-packages.sh scripts/packages/*.txt
 echo "== layout"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== package"
+bash scripts/check-package.sh
+
 for preset in ci ci-sanitize; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
-bash scripts/check-package.sh
