@@ -10,7 +10,6 @@ bash scripts/install-packages.sh scripts/packages/*.txt
 echo "== layout"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== package"
 bash scripts/check-package.sh
 
 for preset in ci ci-sanitize; do
