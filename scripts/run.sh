@@ -4,11 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh scripts/packages/build.txt
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target tavesko
+cmake --preset release >/dev/null
+cmake --build --preset release --target tavesko
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "tavesko: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
     exit 1
 fi
-exec ./build/dev/src/tavesko "$@"
+exec ./build/release/src/tavesko "$@"
