@@ -231,7 +231,7 @@ public:
         long long cpuNs = 0;
         long long wakeups = 0;
         long long preempted = 0;
-        std::map<std::string, long long> byThread;
+        std::map<std::string, std::pair<long long, long long>> byThread;
         for (const auto& [tid, end] : after) {
             const auto start = before.find(tid);
             const ThreadCounters zero{end.name, 0, 0, 0};
@@ -239,16 +239,18 @@ public:
             cpuNs += end.cpuNs - begin.cpuNs;
             wakeups += end.wakeups - begin.wakeups;
             preempted += end.preempted - begin.preempted;
-            byThread[end.name] += end.wakeups - begin.wakeups;
+            byThread[end.name].first += end.wakeups - begin.wakeups;
+            byThread[end.name].second += end.cpuNs - begin.cpuNs;
         }
         std::ostringstream json;
         json << "{\"seconds\":" << static_cast<double>(elapsed) / Second
              << ",\"cpu_ms\":" << static_cast<double>(cpuNs) / 1e6 << ",\"wakeups\":" << wakeups
              << ",\"preempted\":" << preempted << ",\"frames\":" << m_frames - frames
-             << ",\"wakeups_by_thread\":{";
+             << ",\"threads\":{";
         const char* separator = "";
-        for (const auto& [name, count] : byThread) {
-            json << separator << jsonString(name) << ":" << count;
+        for (const auto& [name, counts] : byThread) {
+            json << separator << jsonString(name) << ":{\"wakeups\":" << counts.first
+                 << ",\"cpu_ms\":" << static_cast<double>(counts.second) / 1e6 << "}";
             separator = ",";
         }
         json << "}}";

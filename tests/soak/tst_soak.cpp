@@ -14,8 +14,13 @@
 namespace {
 
 constexpr qint64 TickMs = 100;
-// Start and Resume come 37 ms after a tick, as a click would: the ticks then never land within
-// rounding noise of a figure's boundary, where the ideal and the window could disagree by a
+// The real timer comes late by a varying few milliseconds and now and then misses a tick when
+// the machine is busy: the countdown reads the clock, so neither may show in the figures.
+constexpr qint64 LatestTickMs = 29;
+constexpr qint64 TicksBetweenMisses = 997;
+// Start and Resume come 37 ms after a tick's slot, as a click would. With ticks up to 29 ms late,
+// the time left at a tick then always lies 8 to 37 ms past a tenth of a second, never within
+// rounding noise of a figure's boundary, where the ideal and the window could disagree by the
 // last bit of a double instead of by a fault. The boundaries themselves are the unit tests' job.
 constexpr qint64 ClickOffsetMs = 37;
 constexpr qint64 TicksPerHour = 36'000;
@@ -125,6 +130,7 @@ public:
         return QJsonDocument(
                    QJsonObject{
                        {QStringLiteral("ticks"), static_cast<double>(m_ticks)},
+                       {QStringLiteral("simulated_seconds"), static_cast<double>(m_tickMs) / 1000},
                        {QStringLiteral("figures_off"), static_cast<double>(m_figuresOff)},
                        {QStringLiteral("alarms"), m_alarms},
                        {QStringLiteral("paints"), m_paints.paints},
@@ -159,7 +165,7 @@ private:
 
         for (int n = 1; m_ticks < m_totalTicks && !m_broken; ++n) {
             tick();
-            const qint64 leftMs = leftAtAnchor - (m_slotMs - anchorMs);
+            const qint64 leftMs = leftAtAnchor - (m_tickMs - anchorMs);
             compareFigures(idealFigures(leftMs), QStringLiteral("after a tick"));
             // Both figures read 00 from the first tick with less than half a second left.
             if (leftMs < 500) {
@@ -213,8 +219,9 @@ private:
             m_broken = true;
             return;
         }
-        m_slotMs += TickMs;
-        setClock(m_slotMs);
+        m_slotMs += m_ticks % TicksBetweenMisses == TicksBetweenMisses - 1 ? 2 * TickMs : TickMs;
+        m_tickMs = m_slotMs + m_ticks * 7919 % (LatestTickMs + 1);
+        setClock(m_tickMs);
         QTimerEvent event(m_timer->timerId());
         QCoreApplication::sendEvent(m_timer, &event);
         // Draws the figures as the event loop would, without letting real timers in.
@@ -238,7 +245,7 @@ private:
         ++m_figuresOff;
         fault(QStringLiteral("%1 at simulated %2 s: shown \"%3\", ideal \"%4\"")
                   .arg(when)
-                  .arg(static_cast<double>(m_slotMs) / 1000, 0, 'f', 3)
+                  .arg(static_cast<double>(m_tickMs) / 1000, 0, 'f', 3)
                   .arg(shown, ideal));
     }
 
@@ -246,7 +253,7 @@ private:
     {
         if (!holds)
             fault(QStringLiteral("at simulated %1 s: not so that %2")
-                      .arg(static_cast<double>(m_slotMs) / 1000, 0, 'f', 3)
+                      .arg(static_cast<double>(m_tickMs) / 1000, 0, 'f', 3)
                       .arg(what));
     }
 
@@ -267,7 +274,9 @@ private:
     QLabel* m_seconds;
     PaintCounter m_paints;
 
+    // The moment the timer was due, and the moment it came.
     qint64 m_slotMs = 0;
+    qint64 m_tickMs = 0;
     qint64 m_ticks = 0;
     qint64 m_figuresOff = 0;
     int m_alarms = 0;
