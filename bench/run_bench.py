@@ -47,10 +47,49 @@ def xvfb():
         server.wait()
 
 
+SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={directory}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+@contextmanager
+def session_bus(home):
+    """A session bus of the benchmark's own, as every desktop has, with no services to start: a
+    program that asks for one gets its answer at once. Without any bus, D-Bus would launch one
+    per X server by itself and leave it running."""
+    directory = os.path.join(home, "bus")
+    os.makedirs(directory, exist_ok=True)
+    config = os.path.join(home, "session-bus.conf")
+    with open(config, "w") as out:
+        out.write(SESSION_BUS_CONFIG.format(directory=directory))
+    bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork",
+                            "--print-address=1"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.kill()
+        raise RuntimeError("dbus-daemon did not start")
+    try:
+        yield address
+    finally:
+        bus.terminate()
+        bus.wait()
+
+
 class Programs:
-    def __init__(self, build, home):
+    def __init__(self, build, home, bus):
         self.build = build
         self.home = home
+        self.bus = bus
         self.tavesko = os.path.join(build, "src", "tavesko")
         self.bare = os.path.join(build, "bench", "tavesko_bench_bare")
         self.probe = os.path.join(build, "bench", "tavesko_bench_probe")
@@ -63,11 +102,11 @@ class Programs:
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
     def environment(self, display=None):
-        """The same few variables for every program: no desktop session, no bus, C.UTF-8."""
+        """The same few variables for every program: a bus but no desktop services, C.UTF-8."""
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = {"HOME": self.home, "PATH": "/usr/bin:/bin", "LANG": "C.UTF-8",
-               "XDG_RUNTIME_DIR": runtime}
+               "XDG_RUNTIME_DIR": runtime, "DBUS_SESSION_BUS_ADDRESS": self.bus}
         if display:
             env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
         else:
@@ -356,8 +395,9 @@ def main():
     elif not args.build:
         parser.error("--build or --table-from is needed")
     else:
-        with tempfile.TemporaryDirectory(prefix="tavesko-bench-") as home:
-            programs = Programs(os.path.abspath(args.build), home)
+        with tempfile.TemporaryDirectory(prefix="tavesko-bench-") as home, \
+                session_bus(home) as bus:
+            programs = Programs(os.path.abspath(args.build), home, bus)
             results = {
                 "window": args.window,
                 "soak_hours": args.soak_hours,
