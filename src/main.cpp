@@ -8,6 +8,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/help/desktophelp.h"
 #include "mainwindow/help/helpfile.h"
+#include "mainwindow/termination.h"
 #include "mainwindow/toolkit/qtnotifier.h"
 #include "version.h"
 
@@ -45,6 +46,7 @@ void askForAttention(QWidget* window)
 
 int main(int argc, char** argv)
 {
+    tavesko::catchTerminationRequests();
     if (const auto answer = tavesko::answerCommandLine(argumentsOf(argc, argv))) {
         std::fputs(answer->text.toLocal8Bit().constData(), answer->exitCode == 0 ? stdout : stderr);
         return answer->exitCode;
@@ -80,6 +82,7 @@ int main(int argc, char** argv)
                            .requestAttention = &askForAttention,
                            .screenAwake = screenAwake.get()});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
+    tavesko::closeOnTerminationRequest(window);
     window.show();
     return app.exec();
 }

@@ -250,10 +250,15 @@ void Form1::closeEvent(QCloseEvent* event)
     m_Timer1.stop();
     if (m_services.screenAwake)
         m_services.screenAwake->release();
-    // A failed write leaves the previous setting as it was; the program ends all the same.
-    writeLanguageSetting(m_services.settingsPath, m_LanguageFlag);
+    // The program ends whether or not the settings could be written.
+    writeSettings();
     event->accept();
     Q_EMIT programEnded();
+}
+
+void Form1::writeSettings() const
+{
+    writeLanguageSetting(m_services.settingsPath, m_LanguageFlag);
 }
 
 void Form1::showEvent(QShowEvent* event)

@@ -47,6 +47,10 @@ public:
     // Applies the texts of the language that LanguageFlag selects.
     void language();
 
+    // Writes the chosen language to the settings file; a failed write leaves the previous
+    // setting as it was.
+    void writeSettings() const;
+
     int LanguageFlag() const { return m_LanguageFlag; }
     const QString& LanguageTag() const { return m_LanguageTag; }
     const CountdownVariables& countdownVariables() const { return m_countdown.variables(); }

@@ -1,0 +1,53 @@
+#include "../termination.h"
+
+#include "../form1.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tavesko {
+
+namespace {
+
+// The handler may only write to a descriptor; the window thread reads the other end.
+int g_requests[2] = {-1, -1};
+
+void noteRequest(int)
+{
+    const char request = 1;
+    [[maybe_unused]] const auto written = write(g_requests[1], &request, 1);
+}
+
+} // namespace
+
+void catchTerminationRequests()
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_requests) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = &noteRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int request : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(request, &action, nullptr);
+}
+
+void closeOnTerminationRequest(Form1& window)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.writeSettings(); });
+    if (g_requests[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_requests[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char request = 0;
+        [[maybe_unused]] const auto read = ::read(g_requests[0], &request, 1);
+        window.close();
+    });
+}
+
+} // namespace tavesko

@@ -1,0 +1,71 @@
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// True once the process has its own handler for the signal, read from /proc.
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1U;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestTermination : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void endRequestWritesSettings_data();
+    void endRequestWritesSettings();
+};
+
+void TestTermination::endRequestWritesSettings_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, as at shutdown") << int(SIGTERM);
+    QTest::newRow("SIGHUP, as when the session ends") << int(SIGHUP);
+    QTest::newRow("SIGINT, as Ctrl+C in a terminal") << int(SIGINT);
+}
+
+void TestTermination::endRequestWritesSettings()
+{
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("pelmo.ini"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Esperanto");
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(catches(program.processId(), signal), 20000);
+
+    ::kill(static_cast<pid_t>(program.processId()), signal);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Espanyol\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestTermination)
+#include "tst_termination.moc"
