@@ -378,7 +378,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", help="a Release build directory")
     parser.add_argument("--runs", type=int, default=5, help="runs of each program (5)")
-    parser.add_argument("--startup-runs", type=int, default=11, help="start-up runs (11)")
+    parser.add_argument("--startup-runs", type=int, default=21, help="start-up runs (21)")
     parser.add_argument("--window", type=float, default=30, help="idle and ticking seconds (30)")
     parser.add_argument("--lag-seconds", type=float, default=60, help="lag run length (60)")
     parser.add_argument("--soak-hours", type=float, default=24, help="simulated hours (24)")
@@ -401,6 +401,7 @@ def main():
             results = {
                 "window": args.window,
                 "soak_hours": args.soak_hours,
+                "lag_seconds": args.lag_seconds,
                 "startup": measure_startup(programs, args.startup_runs),
                 "steady": measure_steady(programs, args.runs, args.window),
                 "lag_idle": measure_lag(programs, args.lag_seconds, loaded=False),
@@ -419,11 +420,17 @@ def main():
           "Values: median [min-max] of the runs.")
     print_table(table_rows(results, args),
                 ("Measure", "Tavesko", "Bare window", "vs bare", "Target", "Verdict"))
-    print(f"The probe saw the bare window's first frame {median(bare_probe):.2f} ms "
-          f"[{min(bare_probe):.2f}-{max(bare_probe):.2f}] after the window's own flush of it.")
+    print(f"Start-up: {len(bare_probe)} runs of each, one after the other, A B A B. The probe's "
+          f"outside view of the bare window's first frame and the window's own flush of it "
+          f"differ by {median(bare_probe):.2f} ms [{min(bare_probe):.2f} to {max(bare_probe):.2f}].")
+    print("Memory, idle, ticking: each run of the program beside a run of the bare window, each "
+          "on an X server of its own, the keyboard focus in the entry box.")
+    print(f"Lag: one countdown of {results.get('lag_seconds', 60):g} s per program, or for 'any "
+          "fraction' a new one every 5 s, its figures' boundaries 37 ms further on between two "
+          "ticks each time; loaded: stress-ng on every core.")
     soak = results["soak"]
-    print(f"The soak ran {soak['ticks']:,} ticks in {soak['wall_seconds']:.1f} s; "
-          f"heap in use by simulated hour (KiB): "
+    print(f"Soak: {soak['ticks']:,} ticks over {soak['simulated_seconds'] / 3600:.2f} simulated "
+          f"hours in {soak['wall_seconds']:.1f} s; heap in use by simulated hour (KiB): "
           + " ".join(f"{bytes_ / 1024:.0f}" for bytes_ in soak["heap_hourly"]))
     if not soak["passed"]:
         print(soak["output"])

@@ -38,8 +38,9 @@ struct Session {
 };
 
 // A day of use, round and round. The first minute goes through every path once (a pause, an
-// alarm and its box, a restart, three-digit minutes), so that what the window allocates once
-// has been allocated before memory is first read.
+// alarm and its box, a restart, three-digit minutes), so that what the window allocates once is
+// mostly allocated before memory is first read. Only the glyph cache still grows later, by some
+// 16 KiB, when the two-hour countdown draws digits the three-digit minutes have not shown yet.
 constexpr std::array Sessions{Session{20, 100, 0}, Session{6000, 900, 1500}, Session{300, 0, 0},
                               Session{59, 0, 0},   Session{3600, 18000, 0},  Session{1, 0, 0},
                               Session{90, 0, 0},   Session{7200, 0, 0}};
