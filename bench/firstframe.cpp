@@ -40,6 +40,7 @@ private:
 
 void afterFirstFrame(QWidget* window, std::function<void()> then)
 {
+    // The native window, and with it the QWindow to watch, exists once the widget has an id.
     window->winId();
     new FirstExposeWatch(window->windowHandle(), std::move(then));
 }

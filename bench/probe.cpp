@@ -293,7 +293,6 @@ private:
             // Every new top-level gets a damage record before it can be mapped and drawn.
             const xcb_damage_damage_t damage = xcb_generate_id(m_x);
             xcb_damage_create(m_x, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-            m_damage[created->window] = damage;
             xcb_flush(m_x);
         } else if (type == XCB_MAP_NOTIFY) {
             const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
@@ -319,7 +318,6 @@ private:
     xcb_connection_t* m_x;
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
-    std::map<xcb_window_t, xcb_damage_damage_t> m_damage;
     xcb_window_t m_window = 0;
     pid_t m_pid = 0;
     int m_output = -1;
