@@ -43,6 +43,7 @@ private:
     QString m_reason;
     std::chrono::milliseconds m_replyTimeout;
     bool m_held = false;
+    bool m_ending = false;
     std::unique_ptr<QDBusPendingCallWatcher> m_pending;
     std::optional<uint> m_cookie;
 };

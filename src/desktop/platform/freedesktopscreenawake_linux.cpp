@@ -31,6 +31,7 @@ FreedesktopScreenAwake::FreedesktopScreenAwake(QDBusConnection bus, QString appl
 // behind when the program ends.
 FreedesktopScreenAwake::~FreedesktopScreenAwake()
 {
+    m_ending = true;
     release();
     if (!m_pending)
         return;
@@ -80,7 +81,11 @@ void FreedesktopScreenAwake::unInhibit(uint cookie)
 {
     QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
     call << cookie;
-    m_bus.call(call, QDBus::NoBlock);
+    // A message only queued when the program ends may never leave it: then wait for the answer.
+    if (m_ending)
+        m_bus.call(call, QDBus::Block, static_cast<int>(m_replyTimeout.count()));
+    else
+        m_bus.call(call, QDBus::NoBlock);
 }
 
 } // namespace tavesko
