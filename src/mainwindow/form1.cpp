@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "caretrest.h"
 #include "desktop/screenawake.h"
 #include "form1layout.h"
 #include "help/helpcontents.h"
@@ -85,6 +86,7 @@ void Form1::createControls()
     m_Text1->setFont(dialogFont());
     m_Text1->setToolTip(QStringLiteral("Introduzca el tiempo deseado en segundos"));
     m_Text1->installEventFilter(new ShortcutPassThrough(ExitShortcut, m_Text1));
+    new CaretRest(m_Text1);
 
     m_Command4 = pictureButton("Command4", QStringLiteral(":/tavesko/resume.svg"), client);
     m_Command2 = pictureButton("Command2", QStringLiteral(":/tavesko/stop.svg"), client);

@@ -13,6 +13,9 @@ FittedLabel::FittedLabel(const QString& text, const QFont& font, QWidget* parent
 
 void FittedLabel::showText(const QString& text)
 {
+    // Most ticks show the figure already there; measuring it again would cost the whole tick.
+    if (text == this->text())
+        return;
     setText(text);
     fitFont();
 }
