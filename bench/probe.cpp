@@ -1,10 +1,12 @@
 // Starts a window program on the X server named by DISPLAY and measures it from outside, the
 // same way for any program, with no help from it:
-//   tavesko_bench_probe [--first-frame-only] [--memory-at S] [--idle S] [--ticking S] -- PROGRAM...
+//   tavesko_bench_probe [--first-frame-only] [--memory-at S] [--settle S] [--idle S] [--ticking S]
+//                       -- PROGRAM...
 // - first frame: from just before exec to the first drawing into the program's first mapped
 //   top-level window, as the X server's DAMAGE extension reports it;
 // - memory: VmRSS and Pss, --memory-at seconds after exec;
 // - idle: CPU time, wake-ups (voluntary context switches) and frames drawn over --idle seconds,
+//   from --settle seconds after exec on (a program may rightly be busy while it settles),
 //   with the keyboard focus on the window, as a window manager would give it;
 // - ticking: the same over --ticking seconds after Return is typed into the window, which
 //   starts a countdown in the program and in the bare window alike.
@@ -344,6 +346,7 @@ int main(int argc, char** argv)
 {
     bool firstFrameOnly = false;
     double memoryAt = 3;
+    double settle = 0;
     double idle = 30;
     double ticking = 30;
     int i = 1;
@@ -353,6 +356,8 @@ int main(int argc, char** argv)
             firstFrameOnly = true;
         else if (i + 1 < argc && name == "--memory-at")
             memoryAt = seconds(argv[++i]);
+        else if (i + 1 < argc && name == "--settle")
+            settle = seconds(argv[++i]);
         else if (i + 1 < argc && name == "--idle")
             idle = seconds(argv[++i]);
         else if (i + 1 < argc && name == "--ticking")
@@ -361,8 +366,8 @@ int main(int argc, char** argv)
             fail("unknown option " + name);
     }
     if (i + 1 >= argc)
-        fail("usage: tavesko_bench_probe [--first-frame-only] [--memory-at S] [--idle S] "
-             "[--ticking S] -- PROGRAM [ARGUMENTS...]");
+        fail("usage: tavesko_bench_probe [--first-frame-only] [--memory-at S] [--settle S] "
+             "[--idle S] [--ticking S] -- PROGRAM [ARGUMENTS...]");
 
     Probe probe(xcb_connect(nullptr, nullptr));
     probe.start(argv + i + 1);
@@ -374,6 +379,7 @@ int main(int argc, char** argv)
         probe.focus();
         probe.pumpUntil(probe.started() + static_cast<long long>(memoryAt * Second));
         json += ",\"memory\":" + probe.memory();
+        probe.pumpUntil(probe.started() + static_cast<long long>(settle * Second));
         json += ",\"idle\":" + probe.measure(static_cast<long long>(idle * Second));
         probe.typeReturn();
         // The countdown's start (the entry greying out, the first figures) is not a tick.

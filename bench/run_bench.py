@@ -118,7 +118,9 @@ class Programs:
         if first_frame_only:
             command.append("--first-frame-only")
         else:
-            command += ["--memory-at", "3", "--idle", str(idle), "--ticking", str(ticking)]
+            # Idle is measured once the entry's caret has come to rest, 10 s after start.
+            command += ["--memory-at", "3", "--settle", "12", "--idle", str(idle),
+                        "--ticking", str(ticking)]
         return command + ["--", program]
 
 
@@ -424,7 +426,8 @@ def main():
           f"outside view of the bare window's first frame and the window's own flush of it "
           f"differ by {median(bare_probe):.2f} ms [{min(bare_probe):.2f} to {max(bare_probe):.2f}].")
     print("Memory, idle, ticking: each run of the program beside a run of the bare window, each "
-          "on an X server of its own, the keyboard focus in the entry box.")
+          "on an X server of its own, the keyboard focus in the entry box; idle from 12 s after "
+          "start.")
     print(f"Lag: one countdown of {results.get('lag_seconds', 60):g} s per program, or for 'any "
           "fraction' a new one every 5 s, its figures' boundaries 37 ms further on between two "
           "ticks each time; loaded: stress-ng on every core.")
