@@ -1,7 +1,10 @@
 #pragma once
 
+#include "mainwindow/form1.h"
 #include "mainwindow/help/helpcontents.h"
 #include "mainwindow/toolkit/notifier.h"
+
+#include <QDir>
 
 namespace tavesko::bench {
 
@@ -16,6 +19,25 @@ public:
 class NoHelp final : public HelpContents {
 public:
     void showContents(QWidget*, int) override {}
+};
+
+// What a benchmark's main window is built from: no boxes, no help, no About box, and its
+// settings file in the temporary directory.
+class BenchServices {
+public:
+    Form1Services forClock(const Clock& clock)
+    {
+        return {.clock = clock,
+                .notifier = m_notifier,
+                .help = m_help,
+                .settingsPath = QDir::temp().filePath(QStringLiteral("tavesko-bench.ini")),
+                .createAboutBox = {},
+                .requestAttention = {}};
+    }
+
+private:
+    SilentNotifier m_notifier;
+    NoHelp m_help;
 };
 
 } // namespace tavesko::bench

@@ -49,14 +49,8 @@ int main(int argc, char** argv)
     const bool spread = arguments.contains(QStringLiteral("--spread-phases"));
 
     const ProgramClock clock;
-    SilentNotifier notifier;
-    NoHelp help;
-    Form1 window({.clock = clock,
-                  .notifier = notifier,
-                  .help = help,
-                  .settingsPath = QDir::temp().filePath(QStringLiteral("tavesko-bench.ini")),
-                  .createAboutBox = {},
-                  .requestAttention = {}});
+    BenchServices services;
+    Form1 window(services.forClock(clock));
     auto* minutes = window.findChild<QLabel*>(QStringLiteral("Label3"));
     auto* seconds = window.findChild<QLabel*>(QStringLiteral("Label4"));
     auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));

@@ -88,14 +88,8 @@ int main(int argc, char** argv)
         window.startCountdown(3600);
         return run({window.tickTimer(), &clock, paint}, ticks);
     }
-    SilentNotifier notifier;
-    NoHelp help;
-    Form1 window({.clock = clock,
-                  .notifier = notifier,
-                  .help = help,
-                  .settingsPath = QDir::temp().filePath(QStringLiteral("tavesko-bench.ini")),
-                  .createAboutBox = {},
-                  .requestAttention = {}});
+    BenchServices services;
+    Form1 window(services.forClock(clock));
     showAndSettle(window);
     auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* start = window.findChild<QPushButton*>(QStringLiteral("Command1"));
