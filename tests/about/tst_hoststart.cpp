@@ -28,6 +28,20 @@ QStringList shownBy(const RecordingMessages& messages)
     return shown;
 }
 
+// Starts through this system's own file test and start, with PATH in the registry holding the
+// command; returns the messages shown.
+QStringList startWithPath(const QString& command)
+{
+    MemoryRegistry store;
+    store.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", command.toStdString());
+    const auto files = makeHostFileProbe();
+    const auto starter = makeHostStarter();
+    SystemInfoLauncher launcher(store, *files, *starter);
+    RecordingMessages messages;
+    launcher.StartSysInfo(messages);
+    return shownBy(messages);
+}
+
 // Sets an environment variable for one test and puts back what was there.
 class ScopedEnvironment {
 public:
@@ -164,16 +178,7 @@ void TestHostStart::argumentsArriveAsWrittenWithoutAShell()
     const QString command = QStringLiteral("\"%1\" \"dos palabras\" \"%2\" it's ~ $HOME \"say "
                                            "\"\"\"hi\"\"\"\" C:\\Tools\\x.exe")
                                 .arg(program, trap);
-    MemoryRegistry store;
-    store.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", command.toStdString());
-    const auto files = makeHostFileProbe();
-    const auto starter = makeHostStarter();
-    SystemInfoLauncher launcher(store, *files, *starter);
-    RecordingMessages messages;
-
-    launcher.StartSysInfo(messages);
-
-    QCOMPARE(shownBy(messages), QStringList{});
+    QCOMPARE(startWithPath(command), QStringList{});
     QTRY_VERIFY_WITH_TIMEOUT(fixture.hasRecord(), 20000);
     QCOMPARE(fixture.recorded(), (QStringList{program, "dos palabras", trap, "it's", "~", "$HOME",
                                               "say \"hi\"", "C:\\Tools\\x.exe"}));
@@ -219,16 +224,7 @@ void TestHostStart::commandThatCannotStartShowsUnavailable_data()
 void TestHostStart::commandThatCannotStartShowsUnavailable()
 {
     QFETCH(QString, command);
-    MemoryRegistry store;
-    store.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", command.toStdString());
-    const auto files = makeHostFileProbe();
-    const auto starter = makeHostStarter();
-    SystemInfoLauncher launcher(store, *files, *starter);
-    RecordingMessages messages;
-
-    launcher.StartSysInfo(messages);
-
-    QCOMPARE(shownBy(messages), QStringList{Unavailable});
+    QCOMPARE(startWithPath(command), QStringList{Unavailable});
 }
 
 void TestHostStart::fileProbeAcceptsOnlyOrdinaryFiles()

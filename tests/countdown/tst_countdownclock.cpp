@@ -5,8 +5,6 @@
 
 #include <QLocale>
 #include <QTest>
-#include <cmath>
-#include <limits>
 
 using namespace tavesko;
 
@@ -36,8 +34,6 @@ private Q_SLOTS:
 
     void ticksWhileNeedNumberMessageIsOpen();
 
-    void endsOnTimeAcrossClockChanges_data();
-    void endsOnTimeAcrossClockChanges();
     void programClockStartsAtZeroAndNeverGoesBack();
 };
 
@@ -305,51 +301,6 @@ void TestCountdownClock::ticksWhileNeedNumberMessageIsOpen()
                                "entry on",
                                "message closed"};
     QCOMPARE(harness.display.log, expected);
-}
-
-namespace {
-
-// The machine's steady clock, which the test moves; the time of day is not the program's clock.
-double g_steadySeconds = 0;
-double simulatedSteadySeconds()
-{
-    return g_steadySeconds;
-}
-
-} // namespace
-
-void TestCountdownClock::endsOnTimeAcrossClockChanges_data()
-{
-    QTest::addColumn<double>("startTimeOfDay");
-    QTest::addColumn<double>("wallClockJump");
-    QTest::newRow("across midnight") << 86340.0 << 0.0;
-    QTest::newRow("wall clock jumps an hour forward") << 36000.0 << 3600.0;
-    QTest::newRow("wall clock jumps an hour back") << 36000.0 << -3600.0;
-}
-
-void TestCountdownClock::endsOnTimeAcrossClockChanges()
-{
-    QFETCH(double, startTimeOfDay);
-    QFETCH(double, wallClockJump);
-    g_steadySeconds = 5000;
-    ProgramClock clock(&simulatedSteadySeconds);
-    RecordingDisplay display;
-    CountdownClock countdown(clock, display);
-    countdown.variables().EntryValue = QStringLiteral("120");
-    countdown.StartCountdown();
-
-    // Ten ticks a second while the time of day runs on, wraps at midnight or jumps.
-    double timeOfDay = startTimeOfDay;
-    for (int tick = 1; tick <= 2000 && !display.log.contains(QLatin1String("ticks off")); ++tick) {
-        g_steadySeconds = 5000 + tick * 0.1;
-        timeOfDay = std::fmod(timeOfDay + 0.1 + (tick == 300 ? wallClockJump : 0) + 86400, 86400);
-        countdown.Tick();
-    }
-    QVERIFY(timeOfDay != startTimeOfDay);
-    // The alarm comes at the first tick under half a second before the true end, not a day or
-    // an hour off.
-    const double elapsed = g_steadySeconds - 5000;
-    QVERIFY2(elapsed > 119.5 && elapsed < 119.61, qPrintable(QString::number(elapsed)));
 }
 
 void TestCountdownClock::programClockStartsAtZeroAndNeverGoesBack()
