@@ -4,10 +4,13 @@ own, records what comes out of the server's two null sinks, and finds the tone i
 each time it was played, for its full length, and silence everywhere else. Between beeps the
 default output changes, as when headphones are plugged in: the next beep must follow it.
 
-Usage: beep_heard.py BEEPPLAYER
+Usage: beep_heard.py BEEPPLAYER SOUND
 
 BEEPPLAYER plays the beep through the program's own code at the moments it is given and prints
-when each play() began. No PulseAudio server means the test fails: it never passes unheard.
+when each play() began; SOUND is the sound file it plays. The null sinks pass samples through
+untouched, so each beep is found in the recording as a whole copy of that file: where it begins
+is when it was heard, whatever the delay of each start. No PulseAudio server means the test
+fails: it never passes unheard.
 """
 
 import array
@@ -19,6 +22,7 @@ import sys
 import tempfile
 import threading
 import time
+import wave
 
 RATE = 44100
 SPEAKERS = "tavesko_speakers"
@@ -31,7 +35,6 @@ SCHEDULE = [(400, SPEAKERS), (1400, SPEAKERS), (2400, SPEAKERS), (2500, SPEAKERS
 # The default output changes this long after the fourth play().
 SWITCH_AFTER_PLAY = 4
 SWITCH_DELAY = 0.5
-TONE_SECONDS = 0.250
 TONE_HERTZ = 880.0
 
 WINDOW = RATE // 200  # 5 ms
@@ -39,7 +42,9 @@ SOUNDING_RMS = 1000.0  # about -30 dBFS
 TONE_MIN_RMS = 8000.0  # the beep is a sine at -6 dBFS: RMS 11585
 SILENCE_MAX_RMS = 30.0  # about -60 dBFS
 MAX_ONSET_DELAY = 0.150  # from play() to the tone at the output
-LENGTH_TOLERANCE = 0.015
+# A copy of the sound differs from the file by less than this (RMS); half a period off is 100 times
+# more, so only the true start of the tone matches.
+COPY_MAX_ERROR = 100.0
 MAX_PLAY_CALL = 0.050
 # Beeps closer than this are one sound: the later one starts the sound again.
 RESTART_WITHIN = 0.400
@@ -219,7 +224,34 @@ def db(value):
     return 20 * math.log10(value / 32768) if value > 0 else float("-inf")
 
 
-def analyse(sink, samples, start, plays):
+def read_sound(path):
+    with wave.open(path, "rb") as sound:
+        if (sound.getnchannels(), sound.getsampwidth(), sound.getframerate()) != (1, 2, RATE):
+            fail(f"{path} is not 16-bit mono at {RATE} Hz")
+        samples = array.array("h")
+        samples.frombytes(sound.readframes(sound.getnframes()))
+    return samples
+
+
+def copy_error(samples, at, tone):
+    if at < 0 or at + len(tone) > len(samples):
+        return float("inf")
+    return math.sqrt(sum((samples[at + i] - x) ** 2 for i, x in enumerate(tone)) / len(tone))
+
+
+def find_copy(samples, tone, earliest, latest):
+    """Where a whole copy of the tone begins between two sample positions, and how far it is off.
+
+    A few loud samples rule out most positions before the whole tone is compared."""
+    loud = sorted(range(len(tone)), key=lambda i: -abs(tone[i]))[:8]
+    best = (float("inf"), None)
+    for at in range(max(0, earliest), min(latest, len(samples) - len(tone)) + 1):
+        if all(abs(samples[at + i] - tone[i]) <= 4 * COPY_MAX_ERROR for i in loud):
+            best = min(best, (copy_error(samples, at, tone), at))
+    return best[1], best[0]
+
+
+def analyse(sink, samples, start, plays, tone):
     """The beeps of the plays meant for this sink, and silence at every other moment."""
     problems = []
     first_play = plays[0][0]
@@ -243,26 +275,35 @@ def analyse(sink, samples, start, plays):
                                            for a, _ in spans))
         return problems
 
+    def position(moment):
+        return round((moment - start) * RATE)
+
     for group, (first, end) in zip(groups, spans):
-        onset = start + first / RATE
-        delay = onset - group[0]
-        # The sound starts anew at the last play of the group and then lasts its full length.
-        length = start + end / RATE - delay - group[-1]
-        # Measured on the last beep of the group, past its fades.
-        margin = int(RATE * 0.015)
-        middle = samples[max(first, end - int(RATE * TONE_SECONDS)) + margin:end - margin]
+        played = f"the beep played at {group[0] - first_play:+.3f} s" + (
+            f" and again at {group[-1] - first_play:+.3f} s" if len(group) > 1 else "")
+        heard = start + first / RATE - group[0]
+        # The last play starts the sound anew: the whole tone from there, and nothing after it.
+        # A fade begins the tone: its first samples are quieter than what marks a stretch of sound.
+        at, error = find_copy(samples, tone, max(first - 2 * WINDOW, position(group[-1]) - WINDOW),
+                              position(group[-1] + MAX_ONSET_DELAY))
+        if at is None or error > COPY_MAX_ERROR:
+            problems.append(f"{played} was not heard whole after its last play")
+            continue
+        restarted = start + at / RATE - group[-1]
+        tail = (end - at - len(tone)) / RATE
+        middle = samples[at + int(RATE * 0.015):at + len(tone) - int(RATE * 0.015)]
         level = rms(middle)
         pitch = frequency(middle)
-        print(f"  beep played at {group[0] - first_play:+.3f} s"
-              + (f" and again at {group[-1] - first_play:+.3f} s" if len(group) > 1 else "")
-              + f": heard after {delay * 1000:.0f} ms, lasting {length * 1000:.0f} ms after the"
-              f" last play, RMS {level:.0f} ({db(level):.1f} dBFS), {pitch:.1f} Hz")
-        if not 0 <= delay <= MAX_ONSET_DELAY:
-            problems.append(f"the beep played at {group[0] - first_play:+.3f} s was heard"
-                            f" {delay * 1000:.0f} ms later")
-        if abs(length - TONE_SECONDS) > LENGTH_TOLERANCE:
-            problems.append(f"the beep lasted {length * 1000:.0f} ms, not"
-                            f" {TONE_SECONDS * 1000:.0f} ms")
+        print(f"  {played[4:]}: heard after {heard * 1000:.0f} ms"
+              + (f", started again after {restarted * 1000:.0f} ms" if len(group) > 1 else "")
+              + f", a whole copy of the sound (RMS off by {error:.1f}), RMS {level:.0f}"
+              f" ({db(level):.1f} dBFS), {pitch:.1f} Hz")
+        if not 0 <= heard <= MAX_ONSET_DELAY:
+            problems.append(f"{played} was heard {heard * 1000:.0f} ms later")
+        if not 0 <= restarted <= MAX_ONSET_DELAY:
+            problems.append(f"{played} started again {restarted * 1000:.0f} ms after its last play")
+        if abs(tail) > WINDOW / RATE:
+            problems.append(f"{played} sounded on {tail * 1000:.0f} ms past its end")
         if level < TONE_MIN_RMS:
             problems.append(f"the beep is too faint: RMS {level:.0f}")
         if abs(pitch - TONE_HERTZ) > 10:
@@ -284,9 +325,10 @@ def analyse(sink, samples, start, plays):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         fail(__doc__)
     player = sys.argv[1]
+    tone = read_sound(sys.argv[2])
     root = tempfile.mkdtemp(prefix="tavesko-beep-")
     env = private_environment(root)
     server = start_server(root, env)
@@ -302,7 +344,7 @@ def main():
     problems = [f"play() took {took * 1000:.1f} ms: it must not hold up the window"
                 for _, took in plays if took > MAX_PLAY_CALL]
     for sink, samples, start in recordings:
-        problems += analyse(sink, samples, start, plays)
+        problems += analyse(sink, samples, start, plays, tone)
     if open_streams:
         problems.append(f"the beep's output was still open {CLOSED_AFTER_LAST_PLAY} s after the"
                         f" last play:\n{open_streams}")
