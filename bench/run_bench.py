@@ -47,18 +47,8 @@ def xvfb():
         server.wait()
 
 
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={directory}</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
+SESSION_BUS_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests",
+                                  "support", "private-session-bus.conf")
 
 
 @contextmanager
@@ -68,12 +58,9 @@ def session_bus(home):
     per X server by itself and leave it running."""
     directory = os.path.join(home, "bus")
     os.makedirs(directory, exist_ok=True)
-    config = os.path.join(home, "session-bus.conf")
-    with open(config, "w") as out:
-        out.write(SESSION_BUS_CONFIG.format(directory=directory))
-    bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork",
-                            "--print-address=1"], stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL, text=True)
+    bus = subprocess.Popen(["dbus-daemon", f"--config-file={SESSION_BUS_CONFIG}",
+                            f"--address=unix:dir={directory}", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     address = bus.stdout.readline().strip()
     if not address:
         bus.kill()

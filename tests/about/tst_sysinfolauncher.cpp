@@ -3,7 +3,9 @@
 #include "plaincheck.h"
 #include "sysinfofakes.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tavesko;
@@ -48,6 +50,23 @@ ScriptedValue claimedPastBuffer()
 {
     return sz(text(std::string(1100, 'x'))).reportingSize(1025);
 }
+
+// The launcher over a scripted registry and recording files and starter.
+struct Launch {
+    explicit Launch(std::map<std::string, ScriptedKey> keys) { registry.keys = std::move(keys); }
+
+    // Every key opened is closed once, and every call keeps to the layer's rules.
+    void checkRegistryUse(PlainCheck& check, const std::string& where) const
+    {
+        check.equal(registry.unbalancedKeys(), {}, where, "keys closed once per open");
+        check.equal(registry.misuse, {}, where, "calls");
+    }
+
+    ScriptedRegistry registry;
+    RecordingFiles files;
+    RecordingStarter starter;
+    SystemInfoLauncher launcher{registry, files, starter};
+};
 
 // ---- GetKeyValue: one value, read as text.
 
@@ -127,24 +146,19 @@ void checkGetKeyValue(PlainCheck& check)
 {
     for (const ReadCase& row : readCases()) {
         const std::string where = std::string("GetKeyValue: ") + row.name;
-        ScriptedRegistry registry;
-        registry.keys = row.keys;
-        RecordingFiles files;
-        RecordingStarter starter;
-        SystemInfoLauncher launcher(registry, files, starter);
+        Launch launch(row.keys);
 
         std::string keyVal = Before;
         Read read = Read::GivesUp;
         try {
-            read = launcher.GetKeyValue(HkeyLocalMachine, Key, "V", keyVal) ? Read::Found
-                                                                            : Read::NotFound;
+            read = launch.launcher.GetKeyValue(HkeyLocalMachine, Key, "V", keyVal) ? Read::Found
+                                                                                   : Read::NotFound;
         } catch (const EmptyRegistryValue&) {
         }
         check.equal(nameOf(read), nameOf(row.read), where, "outcome");
         check.equal(keyVal, row.keyVal, where, "KeyVal");
-        check.equal(registry.opened, {Key}, where, "keys opened");
-        check.equal(registry.unbalancedKeys(), {}, where, "keys closed once per open");
-        check.equal(registry.misuse, {}, where, "calls");
+        check.equal(launch.registry.opened, {Key}, where, "keys opened");
+        launch.checkRegistryUse(check, where);
     }
 }
 
@@ -310,26 +324,21 @@ void checkStartSysInfo(PlainCheck& check)
 {
     for (const LaunchCase& row : launchCases()) {
         const std::string where = std::string("StartSysInfo: ") + row.name;
-        ScriptedRegistry registry;
-        registry.keys = row.keys;
-        RecordingFiles files;
-        files.existing = row.files;
-        RecordingStarter starter;
-        starter.succeeds = row.starter == Starter::Works;
+        Launch launch(row.keys);
+        launch.files.existing = row.files;
+        launch.starter.succeeds = row.starter == Starter::Works;
         RecordingMessages messages;
-        SystemInfoLauncher launcher(registry, files, starter);
 
-        launcher.StartSysInfo(messages);
+        launch.launcher.StartSysInfo(messages);
 
-        check.equal(registry.opened, row.opened, where, "keys opened");
-        check.equal(files.asked, row.tested, where, "files tested");
-        check.equal(starter.started, row.started, where, "commands started");
+        check.equal(launch.registry.opened, row.opened, where, "keys opened");
+        check.equal(launch.files.asked, row.tested, where, "files tested");
+        check.equal(launch.starter.started, row.started, where, "commands started");
         check.equal(messages.shown,
                     row.unavailable ? std::vector<std::string>{Unavailable}
                                     : std::vector<std::string>{},
                     where, "messages");
-        check.equal(registry.unbalancedKeys(), {}, where, "keys closed once per open");
-        check.equal(registry.misuse, {}, where, "calls");
+        launch.checkRegistryUse(check, where);
     }
 }
 

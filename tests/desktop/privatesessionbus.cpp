@@ -1,29 +1,10 @@
 #include "privatesessionbus.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 
 namespace {
 
 constexpr int StartTimeoutMs = 10000;
-
-QByteArray configuration(const QString& socketDir)
-{
-    return R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=)"
-           + socketDir.toUtf8() + R"(</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-}
 
 } // namespace
 
@@ -44,18 +25,12 @@ bool PrivateSessionBus::start()
         m_error = QStringLiteral("no temporary folder for the bus");
         return false;
     }
-    const QString configPath = m_dir.filePath(QStringLiteral("session.conf"));
-    QFile config(configPath);
-    if (!config.open(QIODevice::WriteOnly) || config.write(configuration(m_dir.path())) < 0) {
-        m_error = QStringLiteral("cannot write %1").arg(configPath);
-        return false;
-    }
-    config.close();
-
     m_daemon.setProcessChannelMode(QProcess::SeparateChannels);
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
-                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+                   {QStringLiteral("--config-file=" TAVESKO_PRIVATE_BUS_CONFIG),
+                    QStringLiteral("--address=unix:dir=") + m_dir.path(),
+                    QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                    QStringLiteral("--print-address=1")});
     const QDeadlineTimer deadline(StartTimeoutMs);
     if (!m_daemon.waitForStarted(StartTimeoutMs)) {
         m_error = QStringLiteral("dbus-daemon does not start (Debian package dbus-daemon): %1")

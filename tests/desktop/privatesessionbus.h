@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A session bus of the test's own: a dbus-daemon with its own configuration and socket in a
+// A session bus of the test's own: a dbus-daemon with no services to start and its socket in a
 // temporary folder, so that no desktop service can answer, stopped again on destruction.
 class PrivateSessionBus {
 public:
