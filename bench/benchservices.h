@@ -2,7 +2,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/help/helpcontents.h"
-#include "mainwindow/toolkit/notifier.h"
+#include "toolkit/notifier.h"
 
 #include <QDir>
 

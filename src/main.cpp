@@ -9,7 +9,7 @@
 #include "mainwindow/help/desktophelp.h"
 #include "mainwindow/help/helpfile.h"
 #include "mainwindow/termination.h"
-#include "mainwindow/toolkit/qtnotifier.h"
+#include "toolkit/qtnotifier.h"
 #include "version.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
 
     const tavesko::ProgramClock clock;
     tavesko::BeepSound sound;
-    tavesko::QtNotifier notifier(nullptr, &sound);
+    tavesko::QtNotifier notifier(nullptr, [&sound] { sound.play(); });
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
     tavesko::DesktopHelp help(QLatin1String(tavesko::HelpFileName));

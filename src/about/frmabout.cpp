@@ -1,8 +1,8 @@
 #include "frmabout.h"
 
 #include "frmaboutlayout.h"
-#include "mainwindow/toolkit/formdesign.h"
 #include "systeminfolauncher.h"
+#include "toolkit/formdesign.h"
 #include "version.h"
 
 #include <QApplication>

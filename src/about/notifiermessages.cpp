@@ -1,6 +1,6 @@
 #include "notifiermessages.h"
 
-#include "mainwindow/toolkit/notifier.h"
+#include "toolkit/notifier.h"
 
 #include <QString>
 

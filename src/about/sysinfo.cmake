@@ -12,7 +12,7 @@ target_sources(tavesko_sysinfo PRIVATE
     ${sysinfo_dir}/registrylayer.h
     ${sysinfo_dir}/systeminfocandidates.cpp ${sysinfo_dir}/systeminfocandidates.h
     ${sysinfo_dir}/systeminfolauncher.cpp ${sysinfo_dir}/systeminfolauncher.h)
-target_include_directories(tavesko_sysinfo PUBLIC ${sysinfo_dir}/..)
+tavesko_include_root(tavesko_sysinfo about)
 target_link_libraries(tavesko_sysinfo PRIVATE tavesko_version tavesko_compile_options)
 
 add_library(tavesko_sysinfo_host STATIC)

@@ -5,10 +5,10 @@
 #include "form1layout.h"
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
-#include "mainwindow/toolkit/fittedlabel.h"
-#include "mainwindow/toolkit/formdesign.h"
-#include "mainwindow/toolkit/notifier.h"
 #include "shortcutpassthrough.h"
+#include "toolkit/fittedlabel.h"
+#include "toolkit/formdesign.h"
+#include "toolkit/notifier.h"
 
 #include <QApplication>
 #include <QCloseEvent>

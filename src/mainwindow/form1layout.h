@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 namespace tavesko {
 

@@ -1,8 +1,10 @@
-// Built only by a test that expects it to fail: the countdown library offers no widgets.
-#include <QWidget>
+// Built only by the tests that check what the countdown library offers: the header and class are
+// given by the build, a widget for the probes that must fail, a plain object for the one that
+// shows the probe itself builds.
+#include PROBE_HEADER
 
 int main()
 {
-    QWidget window;
-    return 0;
+    PROBE_CLASS object;
+    return object.objectName().isEmpty() ? 0 : 1;
 }

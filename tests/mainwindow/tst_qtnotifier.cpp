@@ -1,5 +1,4 @@
-#include "desktop/beeper.h"
-#include "mainwindow/toolkit/qtnotifier.h"
+#include "toolkit/qtnotifier.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,7 +43,8 @@ private Q_SLOTS:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Tavesko")); }
     void showsModalBoxWithOkOnly_data();
     void showsModalBoxWithOkOnly();
-    void beepAlsoPlaysTheSound();
+    void beepSoundsEveryChannel_data();
+    void beepSoundsEveryChannel();
 };
 
 void TestQtNotifier::showsModalBoxWithOkOnly_data()
@@ -80,18 +80,28 @@ void TestQtNotifier::showsModalBoxWithOkOnly()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TestQtNotifier::beepAlsoPlaysTheSound()
+void TestQtNotifier::beepSoundsEveryChannel_data()
 {
-    struct CountingBeeper final : Beeper {
-        int plays = 0;
-        void play() override { ++plays; }
-    } sound;
-    QtNotifier notifier(nullptr, &sound);
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<int>("soundsPlayed");
+
+    QTest::newRow("bell and sound") << true << 2;
+    QTest::newRow("bell alone, where no sound is given") << false << 0;
+}
+
+void TestQtNotifier::beepSoundsEveryChannel()
+{
+    QFETCH(bool, withSound);
+    QFETCH(int, soundsPlayed);
+    int bells = 0;
+    int sounds = 0;
+    QtNotifier notifier(nullptr,
+                        withSound ? QtNotifier::Sound([&] { ++sounds; }) : QtNotifier::Sound(),
+                        [&] { ++bells; });
     notifier.beep();
     notifier.beep();
-    QCOMPARE(sound.plays, 2);
-    QtNotifier bellOnly;
-    bellOnly.beep();
+    QCOMPARE(bells, 2);
+    QCOMPARE(sounds, soundsPlayed);
 }
 
 QTEST_MAIN(TestQtNotifier)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/toolkit/notifier.h"
+#include "toolkit/notifier.h"
 
 #include <QStringList>
 #include <functional>

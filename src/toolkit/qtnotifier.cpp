@@ -1,10 +1,9 @@
 #include "qtnotifier.h"
 
-#include "desktop/beeper.h"
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <utility>
 
 namespace tavesko {
 
@@ -23,9 +22,10 @@ void keepTitleVisible(QMessageBox& box)
 
 } // namespace
 
-QtNotifier::QtNotifier(QWidget* parent, Beeper* sound)
+QtNotifier::QtNotifier(QWidget* parent, Sound sound, Sound bell)
     : m_parent(parent)
-    , m_sound(sound)
+    , m_sound(std::move(sound))
+    , m_bell(std::move(bell))
 {
 }
 
@@ -40,9 +40,14 @@ void QtNotifier::messageBox(const QString& text, const QString& title)
 
 void QtNotifier::beep()
 {
-    QApplication::beep();
+    m_bell();
     if (m_sound)
-        m_sound->play();
+        m_sound();
+}
+
+void QtNotifier::systemBell()
+{
+    QApplication::beep();
 }
 
 } // namespace tavesko

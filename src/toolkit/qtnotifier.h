@@ -2,24 +2,29 @@
 
 #include "notifier.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace tavesko {
-
-class Beeper;
 
 // The toolkit's own modal message box, and a beep that sounds the system bell and, where given,
 // a sound through the audio system, since the bell alone is silent on many desktops.
 class QtNotifier final : public Notifier {
 public:
-    explicit QtNotifier(QWidget* parent = nullptr, Beeper* sound = nullptr);
+    using Sound = std::function<void()>;
+
+    explicit QtNotifier(QWidget* parent = nullptr, Sound sound = {}, Sound bell = &systemBell);
 
     void messageBox(const QString& text, const QString& title) override;
     void beep() override;
 
+    static void systemBell();
+
 private:
     QWidget* m_parent;
-    Beeper* m_sound;
+    Sound m_sound;
+    Sound m_bell;
 };
 
 } // namespace tavesko
