@@ -1,4 +1,4 @@
-// The real About box in the main window: created hidden at load, shown without blocking, the same
+// The About box in the main window: created hidden at load, shown without blocking, the same
 // box on a second About, destroyed by OK and made again by the next About, closed with the main
 // window however it closes, and Spanish whatever the main window's language.
 #include "form1fixture.h"
@@ -19,21 +19,24 @@ using namespace tavesko;
 
 namespace {
 
-// A main window whose About box is the real one, on an injected registry and program start.
+// A main window whose About box is the real one, on an injected registry and program start, or
+// the fixture's plain stand-in, which shows the main window's own part of the life cycle.
 class AboutLifeFixture {
 public:
-    AboutLifeFixture()
+    explicit AboutLifeFixture(bool realBox = true)
         : launcher(registry, files, starter)
     {
         Form1Services services = form.services();
-        services.createAboutBox = [this](QWidget* owner) -> QWidget* {
-            ++created;
-            return new FrmAbout(form.notifier, launcher, owner);
-        };
+        if (realBox)
+            services.createAboutBox = [this](QWidget* owner) -> QWidget* {
+                ++form.aboutBoxesCreated;
+                return new FrmAbout(form.notifier, launcher, owner);
+            };
         window = std::make_unique<Form1>(services);
     }
 
-    FrmAbout* about() const { return qobject_cast<FrmAbout*>(window->aboutBox()); }
+    QWidget* about() const { return window->aboutBox(); }
+    int created() const { return form.aboutBoxesCreated; }
     void trigger(const char* action)
     {
         window->findChild<QAction*>(QString::fromUtf8(action))->trigger();
@@ -50,7 +53,6 @@ public:
     RecordingFiles files;
     RecordingStarter starter;
     SystemInfoLauncher launcher;
-    int created = 0;
     std::unique_ptr<Form1> window;
 };
 
@@ -60,45 +62,52 @@ class TestAboutLife : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void createdHiddenAtLoad();
-    void aboutShowsTheSameBoxUntilOk();
+    void aboutShowsTheSameBoxUntilItCloses_data();
+    void aboutShowsTheSameBoxUntilItCloses();
     void escClosesItAndTheMainWindowGoesOn();
     void closesWithTheMainWindow_data();
     void closesWithTheMainWindow();
     void staysSpanishInEnglish();
 };
 
-void TestAboutLife::createdHiddenAtLoad()
+void TestAboutLife::aboutShowsTheSameBoxUntilItCloses_data()
 {
-    AboutLifeFixture f;
-    QCOMPARE(f.created, 1);
-    QVERIFY(f.about());
-    QVERIFY(!f.about()->isVisible());
-    QCOMPARE(f.about()->parentWidget(), f.window.get());
+    QTest::addColumn<bool>("realBox");
+    QTest::newRow("the real box, closed by OK") << true;
+    QTest::newRow("a stand-in box, destroyed") << false;
 }
 
-void TestAboutLife::aboutShowsTheSameBoxUntilOk()
+void TestAboutLife::aboutShowsTheSameBoxUntilItCloses()
 {
-    AboutLifeFixture f;
+    QFETCH(bool, realBox);
+    AboutLifeFixture f(realBox);
+    QCOMPARE(f.created(), 1);
+    QPointer<QWidget> first = f.about();
+    QVERIFY(first && !first->isVisible());
+    QCOMPARE(first->parentWidget(), f.window.get());
+
     f.showActive();
-    QPointer<FrmAbout> first = f.about();
     f.trigger("mnuAcerdadeItem");
     QVERIFY(first->isVisible());
     QVERIFY(!first->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     f.trigger("mnuAcerdadeItem");
     QCOMPARE(f.about(), first.data());
-    QCOMPARE(f.created, 1);
+    QCOMPARE(f.created(), 1);
 
-    first->findChild<QPushButton*>("cmdOK")->click();
+    if (realBox)
+        first->findChild<QPushButton*>("cmdOK")->click();
+    else
+        delete first.data();
     QTRY_VERIFY(first.isNull());
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.about(), nullptr);
 
     f.trigger("mnuAcerdadeItem");
-    QCOMPARE(f.created, 2);
+    QCOMPARE(f.created(), 2);
     QVERIFY(f.about() && f.about()->isVisible());
-    QCOMPARE(f.about()->windowTitle(), "Acerca de Tavesko");
+    if (realBox)
+        QCOMPARE(f.about()->windowTitle(), "Acerca de Tavesko");
 }
 
 void TestAboutLife::escClosesItAndTheMainWindowGoesOn()
@@ -106,7 +115,7 @@ void TestAboutLife::escClosesItAndTheMainWindowGoesOn()
     AboutLifeFixture f;
     f.showActive();
     f.trigger("mnuAcerdadeItem");
-    QPointer<FrmAbout> about = f.about();
+    QPointer<QWidget> about = f.about();
     QApplication::setActiveWindow(about);
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTest::keyClick(about, Qt::Key_Escape);
@@ -135,7 +144,7 @@ void TestAboutLife::closesWithTheMainWindow()
     f.showActive();
     if (shown)
         f.trigger("mnuAcerdadeItem");
-    QPointer<FrmAbout> about = f.about();
+    QPointer<QWidget> about = f.about();
     QCOMPARE(about->isVisible(), shown);
     QSignalSpy ended(f.window.get(), &Form1::programEnded);
 

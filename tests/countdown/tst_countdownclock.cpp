@@ -195,8 +195,8 @@ void TestCountdownClock::requestsDisplay_data()
                        "seconds -30", "minutes 00",  "seconds -10", "minutes -01"};
     QTest::newRow("m:ss entry shows its figures")
         << "type 2:05; start" << QStringList{"beep", "seconds 05", "minutes 02"} + run;
-    QTest::newRow("m:ss entry shows its figures")
-        << "type 2:05; start" << QStringList{"beep", "seconds 05", "minutes 02"} + run;
+    QTest::newRow("h:mm:ss entry shows the hours as minutes")
+        << "type 1:02:05; start" << QStringList{"beep", "seconds 05", "minutes 62"} + run;
     QTest::newRow("90.4 shows 01 30")
         << "type 90.4; start" << QStringList{"beep", "seconds 30", "minutes 01"} + run;
     QTest::newRow("start while running restarts")

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char FakeTimeLibrary[] = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+constexpr char FakeTimeLibrary[] = FAKETIME_LIBRARY;
 
 struct Reading {
     double program;

@@ -79,6 +79,7 @@ void TestLanguageSettings::readsFirstThreeCharacters_data()
     QTest::newRow("Es") << "file" << QByteArray("Es") << "Es" << 1;
     QTest::newRow("empty") << "file" << QByteArray() << "" << 1;
     QTest::newRow("other word") << "file" << QByteArray("Deutsch\r\n") << "Deu" << 1;
+    QTest::newRow("lower case esp") << "file" << QByteArray("espanyol") << "esp" << 1;
     QTest::newRow("binary garbage")
         << "file" << QByteArray("\x00\xff\x10", 3) << QString::fromLatin1("\x00\xff\x10", 3) << 1;
     QTest::newRow("missing") << "missing" << QByteArray() << "" << 1;

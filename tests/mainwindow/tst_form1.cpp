@@ -1,5 +1,4 @@
 #include "form1fixture.h"
-#include "mainwindow/form1layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +61,7 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void loadShowsDesignFiguresAndCreatesHiddenAboutBox();
+    void loadShowsDesignFigures();
     void languageComesFromSettingsFile_data();
     void languageComesFromSettingsFile();
     void eachLanguageSetsAllTexts_data();
@@ -87,23 +86,21 @@ private Q_SLOTS:
     void accessKeysOpenMenus_data();
     void accessKeysOpenMenus();
 
-    void aboutCommandReusesOrRecreatesTheBox();
     void helpCommandAsksForHelpInCurrentLanguage();
 
+    void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
     void windowIsFixedWithoutMaximise();
     void figuresFitTheirLabels_data();
     void figuresFitTheirLabels();
 };
 
-void TestForm1::loadShowsDesignFiguresAndCreatesHiddenAboutBox()
+void TestForm1::loadShowsDesignFigures()
 {
     Form1Fixture f;
     QCOMPARE(f.figures(), QStringLiteral("05 00"));
     QCOMPARE(f.entry()->text(), QStringLiteral("300"));
     QCOMPARE(f.window().countdownVariables().EntryValue, LooseValue(300.0));
-    QCOMPARE(f.aboutBoxesCreated, 1);
-    QVERIFY(f.window().aboutBox() && !f.window().aboutBox()->isVisible());
     QVERIFY(!f.timer()->isActive());
     QCOMPARE(f.timer()->interval(), 100);
     QVERIFY(f.entry()->isEnabled());
@@ -112,19 +109,15 @@ void TestForm1::loadShowsDesignFiguresAndCreatesHiddenAboutBox()
 
 void TestForm1::languageComesFromSettingsFile_data()
 {
+    // Which contents choose which language is the reader's own table; here, that the window
+    // shows the language it read.
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("languageFlag");
     QTest::addColumn<QString>("title");
     QTest::newRow("Espanyol") << true << QByteArray("Espanyol\r\n") << 0 << "Tavesko";
     QTest::newRow("English") << true << QByteArray("English\r\n") << 1 << "Dorvane";
-    QTest::newRow("Esperanto") << true << QByteArray("Esperanto") << 0 << "Tavesko";
-    QTest::newRow("Es, too short") << true << QByteArray("Es") << 1 << "Dorvane";
-    QTest::newRow("empty") << true << QByteArray() << 1 << "Dorvane";
     QTest::newRow("missing") << false << QByteArray() << 1 << "Dorvane";
-    QTest::newRow("lower case esp") << true << QByteArray("espanyol") << 1 << "Dorvane";
-    QTest::newRow("binary garbage")
-        << true << QByteArray("\xff\x00\xfe\x01Esp", 7) << 1 << "Dorvane";
 }
 
 void TestForm1::languageComesFromSettingsFile()
@@ -507,23 +500,6 @@ void TestForm1::accessKeysOpenMenus()
     QTRY_COMPARE(spy.count(), 1);
 }
 
-void TestForm1::aboutCommandReusesOrRecreatesTheBox()
-{
-    Form1Fixture f;
-    QAction* about = action(f, "mnuAcerdadeItem");
-    QWidget* first = f.window().aboutBox();
-    about->trigger();
-    QVERIFY(first->isVisible());
-    about->trigger();
-    QCOMPARE(f.window().aboutBox(), first);
-    QCOMPARE(f.aboutBoxesCreated, 1);
-
-    delete first;
-    about->trigger();
-    QCOMPARE(f.aboutBoxesCreated, 2);
-    QVERIFY(f.window().aboutBox() && f.window().aboutBox()->isVisible());
-}
-
 void TestForm1::helpCommandAsksForHelpInCurrentLanguage()
 {
     Form1Fixture f;
@@ -533,19 +509,37 @@ void TestForm1::helpCommandAsksForHelpInCurrentLanguage()
     QCOMPARE(f.help.requests, QList<int>({1, 0}));
 }
 
+void TestForm1::controlsStandWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twipsRect");
+    QTest::addColumn<QString>("parent");
+    // Left, top, width and height in twips as designed; inside the frame relative to it.
+    QTest::newRow("Label3") << "Label3" << QRect(360, 120, 975, 735) << "";
+    QTest::newRow("Label4") << "Label4" << QRect(1560, 120, 855, 735) << "";
+    QTest::newRow("Frame1") << "Frame1" << QRect(120, 1080, 2775, 615) << "";
+    QTest::newRow("Label5") << "Label5" << QRect(120, 240, 1575, 255) << "Frame1";
+    QTest::newRow("Text1") << "Text1" << QRect(2040, 240, 615, 285) << "Frame1";
+    QTest::newRow("Command4") << "Command4" << QRect(120, 1920, 615, 615) << "";
+    QTest::newRow("Command2") << "Command2" << QRect(840, 1920, 615, 615) << "";
+    QTest::newRow("Command1") << "Command1" << QRect(1560, 1920, 615, 615) << "";
+    QTest::newRow("Command3") << "Command3" << QRect(2280, 1920, 615, 615) << "";
+}
+
 void TestForm1::controlsStandWhereDesigned()
 {
+    QFETCH(QString, name);
+    QFETCH(QRect, twipsRect);
+    QFETCH(QString, parent);
     Form1Fixture f;
-    for (const TwipsRect& rect : Form1Layout) {
-        QWidget* control = f.find(QLatin1String(rect.name));
-        QVERIFY2(control, rect.name);
-        QCOMPARE(control->geometry(), rect.toPixels());
-    }
-    QCOMPARE(f.find(QStringLiteral("Label5"))->parentWidget()->objectName(),
-             QStringLiteral("Frame1"));
-    QCOMPARE(f.find(QStringLiteral("Text1"))->parentWidget()->objectName(),
-             QStringLiteral("Frame1"));
-    QCOMPARE(f.window().centralWidget()->size(), QSize(200, 175));
+    const QRect pixels(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15,
+                       twipsRect.height() / 15);
+    const QWidget* control = f.find(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), pixels);
+    const QWidget* expectedParent = parent.isEmpty() ? f.window().centralWidget() : f.find(parent);
+    QCOMPARE(control->parentWidget(), expectedParent);
+    QCOMPARE(f.window().centralWidget()->size(), QSize(3000 / 15, 2625 / 15));
 }
 
 void TestForm1::windowIsFixedWithoutMaximise()
