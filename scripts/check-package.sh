@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/packaging.txt
+bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/packaging.txt \
+    scripts/packages/package.txt
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
@@ -15,7 +16,9 @@ echo "== package"
 cmake --preset release -B "$build" >/dev/null
 cmake --build "$build"
 rm -f "$build"/tavesko_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+# Built with a group-writable umask, as many users have, so that the check sees what such a
+# user's build would give.
+(cd "$build" && umask 0002 && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/tavesko_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no package named $deb; cpack made: $(ls "$build"/*.deb)" >&2; exit 1; }
@@ -30,7 +33,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = tavesko ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
-[ "$(field Maintainer)" = "The Tavesko developers" ] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Maintainer)" = "The Tavesko developers <noreply@tavesko.github.io>" ] \
+    || fail "Maintainer is '$(field Maintainer)'"
 # The library scan finds what the program links; the SVG icon engine is loaded, not linked.
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" \
@@ -40,6 +44,9 @@ done
 diff <(grep -v '^#' tests/packaging/installed-files.txt | sort) \
     <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort) \
     || fail "the package's files differ from tests/packaging/installed-files.txt"
+# Debian's own checker; its tags of the info level are advice and do not fail the check.
+echo "== lintian"
+lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $deb"
 
 echo "== install $deb"
 remove_package() {
