@@ -1,17 +1,20 @@
 #pragma once
 
+#include "language/settingsplace.h"
+
 #include <QStringList>
-#include <optional>
+#include <variant>
 
 namespace tavesko {
 
-// What the command line asks for before any window opens. The program has two options,
+// What the command line asks for before any window opens: an answer to print and exit with, or a
+// window that keeps its settings file in the given place. The options are --user-settings,
 // --version and --help; anything else is refused rather than silently ignored.
 struct CommandLineAnswer {
     QString text;
     int exitCode;
 };
 
-std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments);
+std::variant<CommandLineAnswer, SettingsPlace> readCommandLine(const QStringList& arguments);
 
 } // namespace tavesko

@@ -4,7 +4,7 @@
 #include "countdown/programclock.h"
 #include "desktop/beepsound.h"
 #include "desktop/screenawake.h"
-#include "language/languagesettings.h"
+#include "language/settingsplace.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help/desktophelp.h"
 #include "mainwindow/help/helpfile.h"
@@ -13,7 +13,6 @@
 #include "version.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -47,7 +46,8 @@ void askForAttention(QWidget* window)
 int main(int argc, char** argv)
 {
     tavesko::catchTerminationRequests();
-    if (const auto answer = tavesko::answerCommandLine(argumentsOf(argc, argv))) {
+    const auto commandLine = tavesko::readCommandLine(argumentsOf(argc, argv));
+    if (const auto* answer = std::get_if<tavesko::CommandLineAnswer>(&commandLine)) {
         std::fputs(answer->text.toLocal8Bit().constData(), answer->exitCode == 0 ? stdout : stderr);
         return answer->exitCode;
     }
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         return new tavesko::FrmAbout(notifier, systemInfo.launcher(), owner);
     };
     const QString settingsPath
-        = QDir::current().absoluteFilePath(QLatin1String(tavesko::SettingsFileName));
+        = tavesko::settingsFilePath(std::get<tavesko::SettingsPlace>(commandLine));
     tavesko::Form1 window({.clock = clock,
                            .notifier = notifier,
                            .help = help,

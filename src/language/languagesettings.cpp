@@ -2,7 +2,9 @@
 
 #include "interfacetexts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tavesko {
@@ -24,6 +26,9 @@ bool writeLanguageSetting(const QString& path, int LanguageFlag)
 {
     const QByteArray line = LanguageFlag == EnglishFlag ? QByteArrayLiteral("English\r\n")
                                                         : QByteArrayLiteral("Espanyol\r\n");
+    // The user's settings folder does not exist before the first write.
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

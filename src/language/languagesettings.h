@@ -15,7 +15,8 @@ QString readLanguageTag(const QString& path);
 int languageFlagFor(const QString& LanguageTag);
 
 // Replaces the file's content with "English" or "Espanyol" and CR LF. The new content is written
-// beside the old file and renamed over it, so a failed write leaves the old setting intact.
+// beside the old file and renamed over it, so a failed write leaves the old setting intact. A
+// missing folder is made first.
 bool writeLanguageSetting(const QString& path, int LanguageFlag);
 
 } // namespace tavesko

@@ -22,12 +22,28 @@ void TestCommandLine::answersBeforeAnyWindow_data()
                         << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tavesko"
                             << "";
+    QTest::newRow("--help names the settings option")
+        << QStringList{"-h"} << 0 << "  --user-settings  keep the settings file pelmo.ini"
+        << "";
+    QTest::newRow("help wins over the settings option")
+        << QStringList{"--user-settings", "--help"} << 0 << "Usage: tavesko"
+        << "";
+    QTest::newRow("version wins over the settings option")
+        << QStringList{"--version", "--user-settings"} << 0 << "Tavesko 1.0.0\n"
+        << "";
     QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
                                     << "tavesko: unknown option '--fast'";
     QTest::newRow("version with more") << QStringList{"--version", "x"} << 2 << ""
-                                       << "unknown option '--version'";
+                                       << "tavesko: unknown option 'x'";
+    QTest::newRow("settings option with an unknown one")
+        << QStringList{"--user-settings", "--fast"} << 2 << ""
+        << "tavesko: unknown option '--fast'";
+    QTest::newRow("settings option misspelt") << QStringList{"--user-setting"} << 2 << ""
+                                              << "tavesko: unknown option '--user-setting'";
     QTest::newRow("no display") << QStringList{} << 1 << ""
                                 << "tavesko: no display to show the window on";
+    QTest::newRow("settings option, no display") << QStringList{"--user-settings"} << 1 << ""
+                                                 << "tavesko: no display to show the window on";
 }
 
 void TestCommandLine::answersBeforeAnyWindow()
@@ -50,7 +66,8 @@ void TestCommandLine::answersBeforeAnyWindow()
     QCOMPARE(program.exitCode(), exitCode);
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
+    QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output) || out.contains(output),
+             qPrintable(out));
     QVERIFY2(errors.isEmpty() ? err.isEmpty() : err.startsWith(errors) || err.contains(errors),
              qPrintable(err));
     if (exitCode == 1)
