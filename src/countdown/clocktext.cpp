@@ -1,6 +1,7 @@
 #include "clocktext.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace tavesko {
 
@@ -36,6 +37,9 @@ std::optional<double> clockTextToSeconds(const QString& text)
     double seconds = hasHours ? first * 3600 + second * 60 + third : first * 60 + second;
     if (match.hasCaptured(5))
         seconds += (QStringLiteral("0.") + match.captured(5)).toDouble();
+    // A field of hundreds of digits overflows to infinity, which is no length.
+    if (!std::isfinite(seconds))
+        return std::nullopt;
     return match.captured(1).isEmpty() ? seconds : -seconds;
 }
 

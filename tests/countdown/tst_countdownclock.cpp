@@ -119,6 +119,10 @@ void TestCountdownClock::convertsText_data()
     QTest::newRow("blank inside") << "1 :30" << false << 0.0 << "C";
     QTest::newRow("two signs") << "--1:30" << false << 0.0 << "C";
     QTest::newRow("sign inside") << "1:-30" << false << 0.0 << "C";
+    QTest::newRow("minutes beyond a double")
+        << QString(400, QLatin1Char('9')) + ":00" << false << 0.0 << "C";
+    QTest::newRow("hours beyond a double only when multiplied")
+        << "1" + QString(305, QLatin1Char('0')) + ":00:00" << false << 0.0 << "C";
 }
 
 void TestCountdownClock::convertsText()
