@@ -18,3 +18,4 @@ for preset in ci ci-sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+bash scripts/fuzz.sh
