@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     tavesko::QtNotifier notifier(nullptr, [&sound] { sound.play(); });
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
-    tavesko::DesktopHelp help(QLatin1String(tavesko::HelpFileName));
+    tavesko::DesktopHelp help{QLatin1String(tavesko::HelpFileName)};
     tavesko::HostSystemInfo systemInfo;
     const auto createAboutBox = [&](QWidget* owner) -> QWidget* {
         return new tavesko::FrmAbout(notifier, systemInfo.launcher(), owner);
