@@ -43,7 +43,8 @@ for target in numbertext formattwodigits languagesettings; do
     if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$target-" ${options[$target]} "$grown" "$seeds" >"$log" 2>&1; then
         cat "$log"
-        echo "fuzz $target: crashed; fix the fault, then add the input above to $seeds/"
+        crash=$(ls -t "$build/crashes/$target-"* 2>/dev/null | head -1)
+        echo "fuzz $target: crashed on $crash; fix the fault, then add that input to $seeds/"
         exit 1
     fi
     speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
