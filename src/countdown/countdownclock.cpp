@@ -47,6 +47,7 @@ void CountdownClock::StartCountdown()
     m_display.showSecondsFigure(FormatTwoDigits(*entry - 60 * minutes));
     m_display.showMinutesFigure(FormatTwoDigits(minutes));
     m_vars.EndTime = m_clock.ClockSeconds() + *entry;
+    m_wasBelowZero = *entry < 0;
 
     m_display.setTicksEnabled(true);
     m_display.setEntryEnabled(false);
@@ -63,7 +64,9 @@ void CountdownClock::StopCountdown()
 void CountdownClock::ResumeCountdown()
 {
     m_display.beep();
-    m_vars.EndTime = m_clock.ClockSeconds() + numberOf(m_vars.PausedSeconds);
+    const double paused = numberOf(m_vars.PausedSeconds);
+    m_vars.EndTime = m_clock.ClockSeconds() + paused;
+    m_wasBelowZero = paused < 0;
     m_display.setEntryEnabled(false);
     m_display.setTicksEnabled(true);
 }
@@ -84,7 +87,9 @@ void CountdownClock::Tick()
     m_display.showSecondsFigure(seconds);
     m_display.showMinutesFigure(FormatTwoDigits(minutes));
 
-    if (!hasExpired(minutes))
+    const bool expired = hasExpired(remaining, minutes);
+    m_wasBelowZero = remaining < 0;
+    if (!expired)
         return;
     m_display.setTicksEnabled(false);
     m_display.beep();
@@ -92,11 +97,20 @@ void CountdownClock::Tick()
     m_display.setEntryEnabled(true);
 }
 
-bool CountdownClock::hasExpired(double minutes) const
+bool CountdownClock::hasExpired(double remaining, double minutes) const
 {
     // The seconds text is read back as a number first, so that "-00" counts as "00".
-    return FormatTwoDigits(numberOf(m_vars.SecondsText)) == QLatin1String("00")
-           && FormatTwoDigits(minutes) == QLatin1String("00");
+    const bool figuresReadZero
+        = FormatTwoDigits(numberOf(m_vars.SecondsText)) == QLatin1String("00")
+          && FormatTwoDigits(minutes) == QLatin1String("00");
+    // A tick that comes late (the machine slept or was busy) may find the time left already
+    // past "-00"; falling through zero since the last reading is the end all the same. A length
+    // below zero was below zero from the start and never expires this way. The figures then show
+    // the time left as it is, such as 00 and -05 for a tick five seconds late, rather than a
+    // made-up 00 00: they tell how late the alarm came, and a Resume after a Stop goes on from
+    // them, as it goes on from whatever figures were shown.
+    const bool fellThroughZero = !m_wasBelowZero && remaining < 0;
+    return figuresReadZero || fellThroughZero;
 }
 
 } // namespace tavesko

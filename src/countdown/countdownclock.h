@@ -39,11 +39,13 @@ public:
     const CountdownVariables& variables() const { return m_vars; }
 
 private:
-    bool hasExpired(double minutes) const;
+    bool hasExpired(double remaining, double minutes) const;
 
     const Clock& m_clock;
     CountdownDisplay& m_display;
     CountdownVariables m_vars;
+    // Whether the time left was below zero at the last tick, Start or Resume.
+    bool m_wasBelowZero = false;
 };
 
 } // namespace tavesko

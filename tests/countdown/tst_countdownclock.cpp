@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 
 using namespace tavesko;
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void startRecordsEndTime();
 
     void ticksWhileNeedNumberMessageIsOpen();
+    void alarmsOnceWhenTickIsLate_data();
+    void alarmsOnceWhenTickIsLate();
 
     void programClockStartsAtZeroAndNeverGoesBack();
 };
@@ -162,6 +165,17 @@ void TestCountdownClock::requestsDisplay_data()
         << QStringList{"seconds 01",
                        "minutes 00",
                        "seconds 00",
+                       "minutes 00",
+                       "ticks off",
+                       "beep",
+                       "message expired | warning",
+                       "message closed",
+                       "entry on"};
+    QTest::newRow("tick late past zero alarms as at zero")
+        << "type 1; start; clear; wait 0.5; tick; wait 5.1; tick"
+        << QStringList{"seconds 01",
+                       "minutes 00",
+                       "seconds -05",
                        "minutes 00",
                        "ticks off",
                        "beep",
@@ -305,6 +319,69 @@ void TestCountdownClock::ticksWhileNeedNumberMessageIsOpen()
                                "entry on",
                                "message closed"};
     QCOMPARE(harness.display.log, expected);
+}
+
+void TestCountdownClock::alarmsOnceWhenTickIsLate_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("alarms");
+    QTest::addColumn<QString>("figures");
+
+    // Each late tick is due 0.1 s after the last tick, here with 0.5 s or 0.9 s left.
+    const QString halfSecondLeft = QStringLiteral("type 1; start; wait 0.5; tick; ");
+    const QString almostASecondLeft = QStringLiteral("type 1; start; wait 0.1; tick; ");
+    QTest::newRow("0.6 s late, still short of zero")
+        << almostASecondLeft + "wait 0.7; tick" << 1 << "00 00";
+    QTest::newRow("0.6 s late, onto -00: one alarm, not two")
+        << halfSecondLeft + "wait 0.7; tick" << 1 << "00 -00";
+    QTest::newRow("1.2 s late") << halfSecondLeft + "wait 1.3; tick" << 1 << "00 -01";
+    QTest::newRow("5 s late") << halfSecondLeft + "wait 5.1; tick" << 1 << "00 -05";
+    QTest::newRow("an hour late, as after a suspend")
+        << almostASecondLeft + "wait 3600.1; tick" << 1 << "-59 -59";
+    QTest::newRow("late exactly onto zero") << "type 1; start; wait 1; tick" << 1 << "00 00";
+    QTest::newRow("first tick after Start an hour late")
+        << "type 300; start; wait 3900; tick" << 1 << "-60 00";
+    QTest::newRow("entry 0, first tick 5 s late") << "type 0; start; wait 5; tick" << 1 << "00 -05";
+    QTest::newRow("a further tick after a late alarm raises no second one")
+        << halfSecondLeft + "wait 5.1; tick; wait 0.1; tick" << 1 << "00 -05";
+    QTest::newRow("two countdowns, each late past zero")
+        << "type 1; start; wait 5; tick; start; wait 5; tick" << 2 << "00 -04";
+
+    QTest::newRow("stopped at 00 01, resumed, tick late")
+        << halfSecondLeft + "stop; wait 60; resume; wait 2; tick" << 1 << "00 -01";
+    QTest::newRow("time while stopped does not count")
+        << halfSecondLeft + "stop; wait 3600; resume; wait 0.1; tick" << 0 << "00 01";
+    QTest::newRow("resume before any stop, tick late") << "resume; wait 5; tick" << 1 << "00 -05";
+    QTest::newRow("stop and resume after a late alarm go on below zero")
+        << halfSecondLeft + "wait 5.1; tick; stop; resume; wait 0.1; tick; wait 10; tick" << 1
+        << "00 -15";
+
+    QTest::newRow("length below zero, tick an hour late")
+        << "type -30; start; wait 3600; tick" << 0 << "-60 -30";
+    QTest::newRow("length just below zero, tick late")
+        << "type -0.6; start; wait 5; tick" << 0 << "00 -06";
+    QTest::newRow("stopped below zero and resumed")
+        << "type -30; start; wait 0.1; tick; stop; resume; wait 5; tick" << 0 << "00 -35";
+}
+
+void TestCountdownClock::alarmsOnceWhenTickIsLate()
+{
+    QFETCH(QString, script);
+    QFETCH(int, alarms);
+    QFETCH(QString, figures);
+    CountdownHarness harness;
+    harness.run(script);
+    const QStringList& log = harness.display.log;
+    QCOMPARE(log.count(QStringLiteral("message expired | warning")), alarms);
+    const auto lastShown = [&log](const QString& figure) {
+        const auto shown = std::find_if(log.crbegin(), log.crend(), [&figure](const QString& line) {
+            return line.startsWith(figure);
+        });
+        return shown == log.crend() ? QString() : shown->section(QLatin1Char(' '), 1);
+    };
+    QCOMPARE(lastShown(QStringLiteral("minutes ")) + QLatin1Char(' ')
+                 + lastShown(QStringLiteral("seconds ")),
+             figures);
 }
 
 void TestCountdownClock::programClockStartsAtZeroAndNeverGoesBack()

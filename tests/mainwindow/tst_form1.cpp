@@ -360,6 +360,10 @@ void TestForm1::screenStaysAwakeOnlyWhileCounting_data()
         << QStringList{"start", "stop"} << QStringList{"hold", "release"};
     QTest::newRow("start runs to expiry")
         << QStringList{"start", "expire"} << QStringList{"hold", "release"};
+    QTest::newRow("tick late past zero expires")
+        << QStringList{"start", "late past zero"} << QStringList{"hold", "release"};
+    QTest::newRow("first tick an hour late expires")
+        << QStringList{"start", "an hour late"} << QStringList{"hold", "release"};
     QTest::newRow("stop then resume")
         << QStringList{"start", "stop", "resume"} << QStringList{"hold", "release", "hold"};
     QTest::newRow("exit while counting")
@@ -382,6 +386,11 @@ void TestForm1::screenStaysAwakeOnlyWhileCounting()
             f.button("Command4")->click();
         else if (step == QLatin1String("expire"))
             f.tick(5.0);
+        else if (step == QLatin1String("late past zero")) {
+            f.tick(4.5);
+            f.tick(5.0);
+        } else if (step == QLatin1String("an hour late"))
+            f.tick(3600.0);
         else if (step == QLatin1String("letters"))
             f.entry()->setText(QStringLiteral("abc"));
         else if (step == QLatin1String("exit"))
