@@ -11,6 +11,9 @@ namespace tavesko {
 
 QString readLanguageTag(const QString& path)
 {
+    // Opening a named pipe would wait for a writer, forever and before the window has opened.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -26,8 +29,13 @@ bool writeLanguageSetting(const QString& path, int LanguageFlag)
 {
     const QByteArray line = LanguageFlag == EnglishFlag ? QByteArrayLiteral("English\r\n")
                                                         : QByteArrayLiteral("Espanyol\r\n");
+    // Whatever else stands there (a named pipe, a device) was not read as the setting and is not
+    // this program's to replace; writing into it might wait for a reader or reach a device.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return false;
     // The user's settings folder does not exist before the first write.
-    if (!QDir().mkpath(QFileInfo(path).path()))
+    if (!QDir().mkpath(existing.path()))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

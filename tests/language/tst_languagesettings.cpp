@@ -6,6 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavesko;
@@ -32,8 +37,48 @@ public:
     }
     QString dir() const { return m_dir.path(); }
 
+    // A named pipe at the settings path, or at another name that the settings path links to.
+    void makePipe(bool linked) const
+    {
+        const QString pipe = linked ? m_dir.filePath(QStringLiteral("pipe")) : path();
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (linked)
+            QVERIFY(QFile::link(pipe, path()));
+    }
+    bool isPipe() const
+    {
+        struct stat status {};
+        return stat(QFile::encodeName(path()).constData(), &status) == 0
+               && S_ISFIFO(status.st_mode);
+    }
+
 private:
     QTemporaryDir m_dir;
+};
+
+// Keeps a named pipe open for writing with the given text in it, so that a reader opens it and
+// reads the text instead of waiting for a writer; a reader still waiting for more sees the end
+// once this closes.
+class PipeWriter {
+public:
+    PipeWriter(const QString& pipe, const QByteArray& content)
+        : m_fd(open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK))
+    {
+        if (m_fd >= 0)
+            m_written = write(m_fd, content.constData(), size_t(content.size())) == content.size();
+    }
+    ~PipeWriter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+    bool ready() const { return m_written; }
+
+private:
+    int m_fd;
+    bool m_written = false;
 };
 
 // The writer in its own process, as an unprivileged user when the tests run as root (root
@@ -64,6 +109,8 @@ private Q_SLOTS:
     void writesOneLineExactly();
     void failedWriteKeepsOldSetting_data();
     void failedWriteKeepsOldSetting();
+    void namedPipeIsLeftAlone_data();
+    void namedPipeIsLeftAlone();
 };
 
 void TestLanguageSettings::readsFirstThreeCharacters_data()
@@ -84,6 +131,9 @@ void TestLanguageSettings::readsFirstThreeCharacters_data()
         << "file" << QByteArray("\x00\xff\x10", 3) << QString::fromLatin1("\x00\xff\x10", 3) << 1;
     QTest::newRow("missing") << "missing" << QByteArray() << "" << 1;
     QTest::newRow("directory of that name") << "directory" << QByteArray() << "" << 1;
+    QTest::newRow("named pipe, Esp in it") << "pipe" << QByteArray("Esp") << "" << 1;
+    QTest::newRow("link to a named pipe, Esp in it")
+        << "linked pipe" << QByteArray("Esp") << "" << 1;
 }
 
 void TestLanguageSettings::readsFirstThreeCharacters()
@@ -97,8 +147,19 @@ void TestLanguageSettings::readsFirstThreeCharacters()
         dir.write(content);
     else if (kind == QLatin1String("directory"))
         QVERIFY(QDir().mkpath(dir.path()));
+    std::optional<PipeWriter> writer;
+    if (kind.endsWith(QLatin1String("pipe"))) {
+        dir.makePipe(kind.startsWith(QLatin1String("linked")));
+        writer.emplace(dir.path(), content);
+        QVERIFY(writer->ready());
+    }
 
-    const QString read = readLanguageTag(dir.path());
+    // On a thread of its own, so that a read stuck on the pipe fails the case instead of hanging.
+    auto reading = std::async(std::launch::async, [&dir] { return readLanguageTag(dir.path()); });
+    const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    writer.reset();
+    const QString read = reading.get();
+    QVERIFY2(answered, "the read waited on the named pipe");
     QCOMPARE(read, tag);
     QCOMPARE(languageFlagFor(read), languageFlag);
 }
@@ -162,6 +223,25 @@ void TestLanguageSettings::failedWriteKeepsOldSetting()
     QCOMPARE(result, 1);
     QCOMPARE(dir.content(), QByteArray("Espanyol\r\n"));
     QCOMPARE(dir.entries(), QStringList{"pelmo.ini"});
+}
+
+void TestLanguageSettings::namedPipeIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("named pipe") << false;
+    QTest::newRow("link to a named pipe") << true;
+}
+
+void TestLanguageSettings::namedPipeIsLeftAlone()
+{
+    QFETCH(bool, linked);
+    SettingsDir dir;
+    dir.makePipe(linked);
+    const QStringList before = dir.entries();
+
+    QVERIFY(!writeLanguageSetting(dir.path(), 1));
+    QVERIFY(dir.isPipe());
+    QCOMPARE(dir.entries(), before);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageSettings)
