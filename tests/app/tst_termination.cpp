@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -29,6 +30,7 @@ class TestTermination : public QObject {
 private Q_SLOTS:
     void endRequestWritesSettings_data();
     void endRequestWritesSettings();
+    void floodOfEndRequestsStillEnds();
 };
 
 void TestTermination::endRequestWritesSettings_data()
@@ -65,6 +67,37 @@ void TestTermination::endRequestWritesSettings()
     QFile file(settings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Espanyol\r\n"));
+}
+
+void TestTermination::floodOfEndRequestsStillEnds()
+{
+    // Requests keep coming while the program ends and no longer reads them: the handler must
+    // drop what does not fit rather than wait for a reader that never comes.
+    QTemporaryDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted());
+    // The flood begins as soon as the handler is there, while the window is still being built
+    // and nothing reads the requests yet.
+    QDeadlineTimer caught(20000);
+    while (!catches(program.processId(), SIGTERM))
+        QVERIFY2(!caught.hasExpired(), "the program never caught the request to end");
+
+    // Bursts of far more requests than the pipe holds, with a pause between them in which the
+    // program gets its turn, until it has ended.
+    const auto pid = static_cast<pid_t>(program.processId());
+    const QDeadlineTimer deadline(20000);
+    while (!program.waitForFinished(1) && !deadline.hasExpired()) {
+        for (int i = 0; i < 1000 && ::kill(pid, SIGTERM) == 0; ++i)
+            ;
+    }
+    QVERIFY2(program.state() == QProcess::NotRunning, "the program did not end within 20 seconds");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTermination)

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,8 +20,13 @@ int g_requests[2] = {-1, -1};
 
 void noteRequest(int)
 {
+    // The interrupted code may be about to read errno. A full pipe drops the request instead of
+    // blocking: the requests in it already end the program, and nothing reads them before the
+    // window exists or once it has closed.
+    const int interruptedErrno = errno;
     const char request = 1;
     [[maybe_unused]] const auto written = write(g_requests[1], &request, 1);
+    errno = interruptedErrno;
 }
 
 } // namespace
@@ -28,6 +35,7 @@ void catchTerminationRequests()
 {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_requests) != 0)
         return;
+    fcntl(g_requests[1], F_SETFL, fcntl(g_requests[1], F_GETFL) | O_NONBLOCK);
     struct sigaction action {};
     action.sa_handler = &noteRequest;
     sigemptyset(&action.sa_mask);
