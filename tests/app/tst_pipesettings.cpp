@@ -95,6 +95,12 @@ void TestPipeSettings::startsInEnglishBesideANamedPipe()
     // No session bus: without one, D-Bus would start a bus of its own for the X server.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=%1").arg(dir.filePath(QStringLiteral("no-bus"))));
+    // The X keyboard library hands strndup a text without an end mark, which is valid but trips
+    // the sanitizer's strict string check.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                           .replace(QStringLiteral("strict_string_checks=1"),
+                                    QStringLiteral("strict_string_checks=0")));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
