@@ -1,21 +1,23 @@
 #include "desktophelp.h"
 
-#include "helpfile.h"
 #include "helpwindow.h"
 
 #include <utility>
 
 namespace tavesko {
 
-DesktopHelp::DesktopHelp(QString helpFile)
+DesktopHelp::DesktopHelp(QString helpFile, std::chrono::milliseconds answerLimit)
     : m_helpFile(std::move(helpFile))
+    , m_answerLimit(answerLimit)
 {
 }
 
 void DesktopHelp::showContents(QWidget* window, int LanguageFlag)
 {
-    if (!openHelpFile(window, m_helpFile))
-        HelpWindow::showFor(window, LanguageFlag);
+    openHelpFile(window, m_helpFile, m_answerLimit, [window, LanguageFlag](bool opened) {
+        if (!opened)
+            HelpWindow::showFor(window, LanguageFlag);
+    });
 }
 
 } // namespace tavesko

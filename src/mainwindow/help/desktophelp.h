@@ -1,8 +1,11 @@
 #pragma once
 
 #include "helpcontents.h"
+#include "helpfile.h"
 
 #include <QString>
+
+#include <chrono>
 
 namespace tavesko {
 
@@ -10,11 +13,13 @@ namespace tavesko {
 // be done: the command never silently does nothing.
 class DesktopHelp final : public HelpContents {
 public:
-    explicit DesktopHelp(QString helpFile);
+    explicit DesktopHelp(QString helpFile,
+                         std::chrono::milliseconds answerLimit = ViewerAnswerLimit);
     void showContents(QWidget* window, int LanguageFlag) override;
 
 private:
     QString m_helpFile;
+    std::chrono::milliseconds m_answerLimit;
 };
 
 } // namespace tavesko
