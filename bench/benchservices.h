@@ -12,7 +12,7 @@ namespace tavesko::bench {
 // long enough never to reach their alarm.
 class SilentNotifier final : public Notifier {
 public:
-    void messageBox(const QString&, const QString&) override {}
+    void messageBox(QWidget*, const QString&, const QString&) override {}
     void beep() override {}
 };
 

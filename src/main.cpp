@@ -64,7 +64,7 @@ int main(int argc, char** argv)
 
     const tavesko::ProgramClock clock;
     tavesko::BeepSound sound;
-    tavesko::QtNotifier notifier(nullptr, [&sound] { sound.play(); });
+    tavesko::QtNotifier notifier([&sound] { sound.play(); });
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
     tavesko::DesktopHelp help{QLatin1String(tavesko::HelpFileName)};

@@ -50,7 +50,7 @@ QWidget* line(const char* name, const QColor& colour, QWidget* parent)
 
 FrmAbout::FrmAbout(Notifier& notifier, SystemInfoLauncher& launcher, QWidget* parent)
     : QDialog(parent)
-    , m_messages(notifier)
+    , m_messages(notifier, this)
     , m_launcher(launcher)
 {
     setObjectName(QStringLiteral("frmAbout"));

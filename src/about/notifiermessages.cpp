@@ -8,7 +8,7 @@ namespace tavesko {
 
 void NotifierMessages::showMessage(const std::string& text, const std::string& title)
 {
-    m_notifier.messageBox(QString::fromStdString(text), QString::fromStdString(title));
+    m_notifier.messageBox(m_owner, QString::fromStdString(text), QString::fromStdString(title));
 }
 
 } // namespace tavesko

@@ -2,15 +2,18 @@
 
 #include "messageshower.h"
 
+class QWidget;
+
 namespace tavesko {
 
 class Notifier;
 
-// Shows the launcher's messages in the program's own message box.
+// Shows the launcher's messages in the program's own message box, over the owner window.
 class NotifierMessages final : public MessageShower {
 public:
-    explicit NotifierMessages(Notifier& notifier)
+    NotifierMessages(Notifier& notifier, QWidget* owner)
         : m_notifier(notifier)
+        , m_owner(owner)
     {
     }
 
@@ -18,6 +21,7 @@ public:
 
 private:
     Notifier& m_notifier;
+    QWidget* m_owner;
 };
 
 } // namespace tavesko

@@ -328,7 +328,7 @@ void Form1::message(const QString& text, const QString& title)
     // The alarm may come while the window is minimised or behind others: it must be seen.
     if (isMinimized() || !isActiveWindow())
         bringToFront();
-    m_services.notifier.messageBox(text, title);
+    m_services.notifier.messageBox(this, text, title);
 }
 
 } // namespace tavesko

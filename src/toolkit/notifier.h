@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace tavesko {
 
 // The message box and the beep of the windowing toolkit, behind one seam so that tests can
@@ -10,9 +12,10 @@ class Notifier {
 public:
     virtual ~Notifier() = default;
 
-    // Modal, with the text and title given, one OK button and no icon; returns once closed.
-    // An empty title stands for the program's title.
-    virtual void messageBox(const QString& text, const QString& title) = 0;
+    // Modal for the whole program, with the text and title given, one OK button and no icon;
+    // returns once closed. It belongs to the owner window: centred on it and kept above it. An
+    // empty title stands for the program's title.
+    virtual void messageBox(QWidget* owner, const QString& text, const QString& title) = 0;
     virtual void beep() = 0;
 };
 

@@ -22,18 +22,20 @@ void keepTitleVisible(QMessageBox& box)
 
 } // namespace
 
-QtNotifier::QtNotifier(QWidget* parent, Sound sound, Sound bell)
-    : m_parent(parent)
-    , m_sound(std::move(sound))
+QtNotifier::QtNotifier(Sound sound, Sound bell)
+    : m_sound(std::move(sound))
     , m_bell(std::move(bell))
 {
 }
 
-void QtNotifier::messageBox(const QString& text, const QString& title)
+void QtNotifier::messageBox(QWidget* owner, const QString& text, const QString& title)
 {
+    // A box with its owner as parent is centred on it, and the window system keeps it above it;
+    // without one it may go anywhere, and on Wayland behind the window it speaks for.
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QApplication::applicationName() : title,
-                    text, QMessageBox::Ok, m_parent);
+                    text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("tavesko_message"));
+    box.setWindowModality(Qt::ApplicationModal);
     keepTitleVisible(box);
     box.exec();
 }

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace tavesko {
 
 // The toolkit's own modal message box, and a beep that sounds the system bell and, where given,
@@ -14,15 +12,14 @@ class QtNotifier final : public Notifier {
 public:
     using Sound = std::function<void()>;
 
-    explicit QtNotifier(QWidget* parent = nullptr, Sound sound = {}, Sound bell = &systemBell);
+    explicit QtNotifier(Sound sound = {}, Sound bell = &systemBell);
 
-    void messageBox(const QString& text, const QString& title) override;
+    void messageBox(QWidget* owner, const QString& text, const QString& title) override;
     void beep() override;
 
     static void systemBell();
 
 private:
-    QWidget* m_parent;
     Sound m_sound;
     Sound m_bell;
 };

@@ -250,6 +250,7 @@ void TestFrmAbout::sysInfoButtonWithNothingToStartSaysSo()
     f.box->show();
     QTest::mouseClick(f.find<QPushButton>("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(f.notifier.log, QStringList{Unavailable});
+    QCOMPARE(f.notifier.owners, QList<const QWidget*>{f.box.data()});
     QCOMPARE(f.starter.started, std::vector<std::string>{});
     QVERIFY(f.box && f.box->isVisible());
 }

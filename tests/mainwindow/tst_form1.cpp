@@ -331,6 +331,8 @@ void TestForm1::ticksGoOnBehindTheNeedNumberMessage()
     QCOMPARE(f.notifier.log,
              QStringList({"beep", "message Please enter a number | Dorvane error", "beep",
                           QStringLiteral("message %1 | Dorvane warning").arg(ExpiredEnglish)}));
+    // Both boxes belong to the main window, so that they stand centred on it and above it.
+    QCOMPARE(f.notifier.owners, (QList<const QWidget*>{&f.window(), &f.window()}));
     QCOMPARE(f.figures(), QStringLiteral("00 00"));
     QVERIFY(!f.timer()->isActive());
     QVERIFY(f.entry()->isEnabled());

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace tavesko;
 
@@ -16,6 +17,10 @@ struct SeenBox {
     QMessageBox::StandardButtons standardButtons;
     qsizetype buttonCount = 0;
     bool modal = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    const QWidget* parent = nullptr;
+    const QWindow* transientParent = nullptr;
+    QPoint centre;
 };
 
 // Closes the next modal box with Enter once it shows, noting what it looked like.
@@ -28,6 +33,10 @@ void closeNextBox(SeenBox& seen)
         seen.title = box->windowTitle();
         seen.icon = box->icon();
         seen.modal = box->isModal();
+        seen.modality = box->windowModality();
+        seen.parent = box->parentWidget();
+        seen.transientParent = box->windowHandle()->transientParent();
+        seen.centre = box->frameGeometry().center();
         seen.standardButtons = box->standardButtons();
         seen.buttonCount = box->buttons().size();
         QTest::keyClick(box, Qt::Key_Return);
@@ -66,10 +75,15 @@ void TestQtNotifier::showsModalBoxWithOkOnly()
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QString, shownTitle);
+    // Off the screen's centre, where a box without an owner would go.
+    QWidget owner;
+    owner.setGeometry(60, 50, 300, 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
     QtNotifier notifier;
     SeenBox seen;
     closeNextBox(seen);
-    notifier.messageBox(text, title);
+    notifier.messageBox(&owner, text, title);
 
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.title, shownTitle);
@@ -77,6 +91,11 @@ void TestQtNotifier::showsModalBoxWithOkOnly()
     QCOMPARE(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.buttonCount, 1);
     QVERIFY(seen.modal);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QCOMPARE(seen.parent, &owner);
+    QCOMPARE(seen.transientParent, owner.windowHandle());
+    QVERIFY2((seen.centre - owner.frameGeometry().center()).manhattanLength() <= 2,
+             "the box is not centred on its owner");
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -95,8 +114,7 @@ void TestQtNotifier::beepSoundsEveryChannel()
     QFETCH(int, soundsPlayed);
     int bells = 0;
     int sounds = 0;
-    QtNotifier notifier(nullptr,
-                        withSound ? QtNotifier::Sound([&] { ++sounds; }) : QtNotifier::Sound(),
+    QtNotifier notifier(withSound ? QtNotifier::Sound([&] { ++sounds; }) : QtNotifier::Sound(),
                         [&] { ++bells; });
     notifier.beep();
     notifier.beep();

@@ -9,11 +9,14 @@
 class RecordingNotifier final : public tavesko::Notifier {
 public:
     QStringList log;
+    // The window each message box was shown over.
+    QList<const QWidget*> owners;
     // Runs while a message box is "open", as the box's own event loop would.
     std::function<void()> whileOpen;
 
-    void messageBox(const QString& text, const QString& title) override
+    void messageBox(QWidget* owner, const QString& text, const QString& title) override
     {
+        owners << owner;
         log << QStringLiteral("message %1 | %2").arg(text, title);
         if (auto run = std::exchange(whileOpen, nullptr))
             run();
