@@ -71,8 +71,9 @@ void TestTermination::endRequestWritesSettings()
 
 void TestTermination::floodOfEndRequestsStillEnds()
 {
-    // Requests keep coming while the program ends and no longer reads them: the handler must
-    // drop what does not fit rather than wait for a reader that never comes.
+    // Requests that come faster than the program reads them fill the pipe between the handler and
+    // the window's thread: the handler must drop what does not fit, as the reader it would wait
+    // for is the very thread it interrupted.
     QTemporaryDir dir;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
