@@ -3,7 +3,9 @@
 #include "commandline.h"
 #include "countdown/programclock.h"
 #include "desktop/beepsound.h"
+#include "desktop/expirynotice.h"
 #include "desktop/screenawake.h"
+#include "desktop/taskbarprogress.h"
 #include "language/settingsplace.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help/desktophelp.h"
@@ -60,13 +62,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QLatin1String(tavesko::ProgramTitle));
     QApplication::setApplicationVersion(QLatin1String(tavesko::ProgramVersion));
     // Lets Wayland desktops match the window to its desktop entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavesko.Tavesko"));
+    const QString desktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
+    QGuiApplication::setDesktopFileName(desktopEntry);
 
     const tavesko::ProgramClock clock;
     tavesko::BeepSound sound;
     tavesko::QtNotifier notifier([&sound] { sound.play(); });
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
+    const auto expiryNotice
+        = tavesko::makeExpiryNotice(QApplication::applicationName(), desktopEntry);
+    const auto taskbarProgress = tavesko::makeTaskbarProgress(desktopEntry);
     tavesko::DesktopHelp help{QLatin1String(tavesko::HelpFileName)};
     tavesko::HostSystemInfo systemInfo;
     const auto createAboutBox = [&](QWidget* owner) -> QWidget* {
@@ -80,7 +86,9 @@ int main(int argc, char** argv)
                            .settingsPath = settingsPath,
                            .createAboutBox = createAboutBox,
                            .requestAttention = &askForAttention,
-                           .screenAwake = screenAwake.get()});
+                           .screenAwake = screenAwake.get(),
+                           .expiryNotice = expiryNotice.get(),
+                           .taskbarProgress = taskbarProgress.get()});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();

@@ -1,6 +1,9 @@
 #include "form1.h"
 
 #include "caretrest.h"
+#include "countdown/clock.h"
+#include "desktop/countdownprogress.h"
+#include "desktop/expirynotice.h"
 #include "desktop/screenawake.h"
 #include "form1layout.h"
 #include "help/helpcontents.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <utility>
 
@@ -46,6 +50,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
     , m_countdown(m_services.clock, *this)
+    , m_progress(std::make_unique<CountdownProgress>(m_services.taskbarProgress))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavesko"));
@@ -60,6 +65,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     setFixedSize(sizeHint());
     load();
 }
+
+Form1::~Form1() = default;
 
 void Form1::createControls()
 {
@@ -132,11 +139,11 @@ void Form1::connectEvents()
             [this](const QString& text) { m_countdown.EntryChanged(text); });
     // A main window has no default button of its own: Enter in the entry presses Start.
     connect(m_Text1, &QLineEdit::returnPressed, m_Command1, &QPushButton::click);
-    connect(m_Command1, &QPushButton::clicked, this, [this] { m_countdown.StartCountdown(); });
+    connect(m_Command1, &QPushButton::clicked, this, &Form1::startCountdown);
     connect(m_Command2, &QPushButton::clicked, this, [this] { m_countdown.StopCountdown(); });
-    connect(m_Command4, &QPushButton::clicked, this, [this] { m_countdown.ResumeCountdown(); });
+    connect(m_Command4, &QPushButton::clicked, this, &Form1::resumeCountdown);
     connect(m_Command3, &QPushButton::clicked, this, &Form1::exitSequence);
-    connect(&m_Timer1, &QTimer::timeout, this, [this] { m_countdown.Tick(); });
+    connect(&m_Timer1, &QTimer::timeout, this, &Form1::tick);
 
     connect(m_mnuSalirItem, &QAction::triggered, this, &Form1::exitSequence);
     connect(m_mnuEnglishItem, &QAction::triggered, this, &Form1::showEnglish);
@@ -144,6 +151,35 @@ void Form1::connectEvents()
     connect(m_mnuContenidoItem, &QAction::triggered, this,
             [this] { m_services.help.showContents(this, m_LanguageFlag); });
     connect(m_mnuAcerdadeItem, &QAction::triggered, this, &Form1::showAboutBox);
+}
+
+void Form1::startCountdown()
+{
+    m_countdown.StartCountdown();
+    if (m_Timer1.isActive())
+        m_progress->started(secondsLeft());
+}
+
+void Form1::resumeCountdown()
+{
+    m_countdown.ResumeCountdown();
+    m_progress->resumed(secondsLeft());
+}
+
+void Form1::tick()
+{
+    {
+        const QScopedValueRollback ticking(m_ticking, true);
+        m_countdown.Tick();
+    }
+    if (m_Timer1.isActive())
+        m_progress->ticked(secondsLeft());
+}
+
+double Form1::secondsLeft() const
+{
+    return m_countdown.variables().EndTime.toNumber().value_or(0.0)
+           - m_services.clock.ClockSeconds();
 }
 
 void Form1::load()
@@ -252,6 +288,7 @@ void Form1::closeEvent(QCloseEvent* event)
     m_Timer1.stop();
     if (m_services.screenAwake)
         m_services.screenAwake->release();
+    m_progress->ended();
     // The program ends whether or not the settings could be written.
     writeSettings();
     event->accept();
@@ -301,10 +338,12 @@ void Form1::setEntryText(const QString& text)
 
 void Form1::setTicksEnabled(bool enabled)
 {
-    if (enabled)
+    if (enabled) {
         m_Timer1.start();
-    else
+    } else {
         m_Timer1.stop();
+        m_progress->ended();
+    }
     if (!m_services.screenAwake)
         return;
     if (enabled)
@@ -326,9 +365,16 @@ void Form1::beep()
 void Form1::message(const QString& text, const QString& title)
 {
     // The alarm may come while the window is minimised or behind others: it must be seen.
-    if (isMinimized() || !isActiveWindow())
+    const bool unseen = isMinimized() || !isActiveWindow();
+    if (unseen)
         bringToFront();
+    ExpiryNotice* const notice = m_ticking && unseen ? m_services.expiryNotice : nullptr;
+    // The box pads its text with spaces to widen itself; a notification has its own width.
+    if (notice)
+        notice->show(title, text.trimmed());
     m_services.notifier.messageBox(this, text, title);
+    if (notice)
+        notice->withdraw();
 }
 
 } // namespace tavesko

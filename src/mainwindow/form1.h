@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -17,10 +18,13 @@ class QPushButton;
 namespace tavesko {
 
 class Clock;
+class CountdownProgress;
+class ExpiryNotice;
 class FittedLabel;
 class HelpContents;
 class Notifier;
 class ScreenAwake;
+class TaskbarProgress;
 
 // What the main window needs from outside, so that tests can replace each part.
 struct Form1Services {
@@ -35,6 +39,10 @@ struct Form1Services {
     std::function<void(QWidget* window)> requestAttention;
     // Kept held while a countdown runs, so that the screen does not blank; may be null.
     ScreenAwake* screenAwake = nullptr;
+    // Tells the desktop that time is up when the user is looking elsewhere; may be null.
+    ExpiryNotice* expiryNotice = nullptr;
+    // Shows on the task bar how much of a running countdown is left; may be null.
+    TaskbarProgress* taskbarProgress = nullptr;
 };
 
 // The main window: shows the countdown, routes every command, remembers the language.
@@ -43,6 +51,7 @@ class Form1 final : public QMainWindow, private CountdownDisplay {
 
 public:
     explicit Form1(Form1Services services, QWidget* parent = nullptr);
+    ~Form1() override;
 
     // Applies the texts of the language that LanguageFlag selects.
     void language();
@@ -78,6 +87,10 @@ private:
     void closeAboutBox();
     void exitSequence();
     void bringToFront();
+    void startCountdown();
+    void resumeCountdown();
+    void tick();
+    double secondsLeft() const;
 
     void showSecondsFigure(const QString& text) override;
     void showMinutesFigure(const QString& text) override;
@@ -89,6 +102,9 @@ private:
 
     Form1Services m_services;
     CountdownClock m_countdown;
+    std::unique_ptr<CountdownProgress> m_progress;
+    // A message raised by a tick is the alarm.
+    bool m_ticking = false;
     int m_LanguageFlag = SpanishFlag;
     QString m_LanguageTag;
     bool m_centred = false;

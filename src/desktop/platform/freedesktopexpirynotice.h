@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop/expirynotice.h"
+
+#include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace tavesko {
+
+// A notification of the freedesktop notification service (org.freedesktop.Notifications, offered
+// by GNOME Shell, KDE Plasma, Xfce, dunst and others) on the given bus. No call waits for the
+// service: Notify is answered later with the notice's id, and a bus or service that is missing or
+// does not answer shows nothing. A notice withdrawn before its id came is closed on arrival.
+class FreedesktopExpiryNotice final : public ExpiryNotice {
+public:
+    // How long the service may take to answer Notify before it counts as not there; also the
+    // longest that a notice still unanswered may hold up destruction.
+    static constexpr std::chrono::milliseconds DefaultReplyTimeout{1000};
+
+    // The desktop entry names the icon as well, as the installed icons carry its name.
+    FreedesktopExpiryNotice(QDBusConnection bus, QString applicationName, QString desktopEntry,
+                            std::chrono::milliseconds replyTimeout = DefaultReplyTimeout);
+    ~FreedesktopExpiryNotice() override;
+
+    FreedesktopExpiryNotice(const FreedesktopExpiryNotice&) = delete;
+    FreedesktopExpiryNotice& operator=(const FreedesktopExpiryNotice&) = delete;
+
+    void show(const QString& title, const QString& text) override;
+    void withdraw() override;
+
+    // Whether the service has shown a notice that has not been withdrawn.
+    bool isShowing() const { return m_id.has_value(); }
+
+private:
+    void answered(const QDBusPendingCall& call);
+    void close(uint id);
+
+    QDBusConnection m_bus;
+    QString m_applicationName;
+    QString m_desktopEntry;
+    std::chrono::milliseconds m_replyTimeout;
+    bool m_wanted = false;
+    bool m_ending = false;
+    std::unique_ptr<QDBusPendingCallWatcher> m_pending;
+    std::optional<uint> m_id;
+};
+
+} // namespace tavesko
