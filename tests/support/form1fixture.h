@@ -61,7 +61,9 @@ public:
                         return box;
                     },
                 .requestAttention = [this](QWidget*) { ++attentionRequests; },
-                .screenAwake = &screenAwake};
+                .screenAwake = &screenAwake,
+                .expiryNotice = expiryNotice,
+                .taskbarProgress = taskbarProgress};
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
@@ -105,6 +107,8 @@ public:
     RecordingNotifier notifier;
     RecordingHelp help;
     RecordingScreenAwake screenAwake;
+    tavesko::ExpiryNotice* expiryNotice = nullptr;
+    tavesko::TaskbarProgress* taskbarProgress = nullptr;
     int aboutBoxesCreated = 0;
     int attentionRequests = 0;
 

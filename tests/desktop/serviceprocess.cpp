@@ -1,9 +1,16 @@
-#include "screensaverservice.h"
+#include "serviceprocess.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcessEnvironment>
+#include <utility>
 
-ScreenSaverService::~ScreenSaverService()
+ServiceProcess::ServiceProcess(QString program)
+    : m_program(std::move(program))
+{
+}
+
+ServiceProcess::~ServiceProcess()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
@@ -14,31 +21,31 @@ ScreenSaverService::~ScreenSaverService()
     }
 }
 
-bool ScreenSaverService::start(const QString& busAddress, const QStringList& options)
+bool ServiceProcess::start(const QString& busAddress, const QStringList& options)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(TAVESKO_FAKE_SCREENSAVER), options);
+    m_process.start(m_program, options);
+    const QString name = QFileInfo(m_program).fileName();
     const QDeadlineTimer deadline(10000);
     while (!m_process.canReadLine()) {
         if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()
             || !m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            m_error = QStringLiteral("the fake screen saver did not come up: %1")
-                          .arg(m_process.errorString());
+            m_error = QStringLiteral("%1 did not come up: %2").arg(name, m_process.errorString());
             return false;
         }
     }
     const QByteArray first = m_process.readLine().trimmed();
     if (first != "ready") {
-        m_error = QStringLiteral("the fake screen saver said %1").arg(QString::fromUtf8(first));
+        m_error = QStringLiteral("%1 said %2").arg(name, QString::fromUtf8(first));
         return false;
     }
     return true;
 }
 
-QStringList ScreenSaverService::calls()
+QStringList ServiceProcess::calls()
 {
     while (m_process.canReadLine())
         m_calls.append(QString::fromUtf8(m_process.readLine()).trimmed());

@@ -1,0 +1,62 @@
+// The program's desktop notice and task-bar progress, as the program gets them, driven by the
+// steps given on the command line and then ended as the program ends:
+//   progress=FRACTION, hide     the task-bar progress
+//   notify, withdraw            the notice, titled "Warning" and saying "Expired"
+//   shown                       waits, at most 5 s, until the notice is showing
+// Each step but "shown" prints how long it took, in seconds.
+//
+// Usage: desktopclient STEP...
+#include "desktop/expirynotice.h"
+#include "desktop/platform/freedesktopexpirynotice.h"
+#include "desktop/taskbarprogress.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+bool waitUntilShown(const tavesko::ExpiryNotice& notice)
+{
+    const auto* freedesktop = dynamic_cast<const tavesko::FreedesktopExpiryNotice*>(&notice);
+    const QDeadlineTimer deadline(5000);
+    while (freedesktop && !freedesktop->isShowing() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return freedesktop && freedesktop->isShowing();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString desktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
+    const auto notice = tavesko::makeExpiryNotice(QStringLiteral("Tavesko client"), desktopEntry);
+    const auto progress = tavesko::makeTaskbarProgress(desktopEntry);
+    for (const QString& step : app.arguments().mid(1)) {
+        QElapsedTimer timer;
+        timer.start();
+        if (step.startsWith(QLatin1String("progress="))) {
+            progress->show(step.mid(9).toDouble());
+        } else if (step == QLatin1String("hide")) {
+            progress->hide();
+        } else if (step == QLatin1String("notify")) {
+            notice->show(QStringLiteral("Warning"), QStringLiteral("Expired"));
+        } else if (step == QLatin1String("withdraw")) {
+            notice->withdraw();
+        } else if (step == QLatin1String("shown")) {
+            if (!waitUntilShown(*notice)) {
+                std::fprintf(stderr, "desktopclient: the notice was never shown\n");
+                return 3;
+            }
+            continue;
+        } else {
+            std::fprintf(stderr, "desktopclient: unknown step %s\n", qPrintable(step));
+            return 2;
+        }
+        std::printf("%s %.6f\n", qPrintable(step), static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    std::fflush(stdout);
+    return 0;
+}

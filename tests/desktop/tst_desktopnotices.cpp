@@ -1,0 +1,382 @@
+#include "desktop/platform/freedesktopexpirynotice.h"
+#include "desktop/platform/unitylauncherprogress.h"
+#include "form1fixture.h"
+#include "privatesessionbus.h"
+#include "serviceprocess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+const QString DesktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
+const QString Mark = QStringLiteral("mark");
+
+QString notified(uint id, const QString& title, const QString& text)
+{
+    return QStringLiteral("notify %1 Tavesko replaces=0 icon=%2 | %3 | %4 | actions=0 "
+                          "hints=desktop-entry=%2,urgency=byte 2 timeout=0")
+        .arg(id)
+        .arg(DesktopEntry, title, text);
+}
+
+QString closed(uint id)
+{
+    return QStringLiteral("close %1").arg(id);
+}
+
+QString progress(const char* fraction)
+{
+    return QStringLiteral("update application://%1.desktop progress=%2 visible=true")
+        .arg(DesktopEntry, QLatin1String(fraction));
+}
+
+const QString Hidden = QStringLiteral(
+    "update application://io.github.tavesko.Tavesko.desktop progress=- visible=false");
+
+// Every call and signal that connection sent before has reached the shell once this call has: a
+// bus keeps the order of the messages from one connection to one receiver.
+bool waitForMark(ServiceProcess& shell, const QDBusConnection& bus)
+{
+    const qsizetype marks = shell.calls().count(Mark);
+    bus.call(QDBusMessage::createMethodCall(
+                 QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/test"),
+                 QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Mark")),
+             QDBus::NoBlock);
+    return QTest::qWaitFor([&] { return shell.calls().count(Mark) > marks; }, 5000);
+}
+
+QStringList withoutMarks(QStringList calls)
+{
+    calls.removeAll(Mark);
+    return calls;
+}
+
+// Steps of a script such as "spanish; type 10; start; tick 0.5; stop; resume; ticks 10x0.1; exit".
+void runSteps(Form1Fixture& f, const QString& steps)
+{
+    for (const QString& step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString verb = step.trimmed().section(QLatin1Char(' '), 0, 0);
+        const QString argument = step.trimmed().section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("type")) {
+            f.entry()->setText(argument);
+        } else if (verb == QLatin1String("start")) {
+            f.button("Command1")->click();
+        } else if (verb == QLatin1String("stop")) {
+            f.button("Command2")->click();
+        } else if (verb == QLatin1String("resume")) {
+            f.button("Command4")->click();
+        } else if (verb == QLatin1String("tick")) {
+            f.tick(argument.toDouble());
+        } else if (verb == QLatin1String("ticks")) {
+            const int count = argument.section(QLatin1Char('x'), 0, 0).toInt();
+            for (int i = 0; i < count; ++i)
+                f.tick(argument.section(QLatin1Char('x'), 1).toDouble());
+        } else if (verb == QLatin1String("spanish")) {
+            f.window().findChild<QAction*>(QStringLiteral("mnuEspañolItem"))->trigger();
+        } else if (verb == QLatin1String("exit")) {
+            f.window().close();
+        } else {
+            QFAIL(qPrintable(step));
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+} // namespace
+
+class TestDesktopNotices : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void alarmNotifiesOnlyAWindowOutOfSight_data();
+    void alarmNotifiesOnlyAWindowOutOfSight();
+    void taskBarFollowsTheCountdown_data();
+    void taskBarFollowsTheCountdown();
+
+    void programLeavesNothingBehindAtExit_data();
+    void programLeavesNothingBehindAtExit();
+    void programCarriesOnWithoutDesktop_data();
+    void programCarriesOnWithoutDesktop();
+
+private:
+    QDBusConnection connect();
+    void runClient(const QStringList& steps, const QProcessEnvironment& environment,
+                   QByteArray* output = nullptr);
+
+    PrivateSessionBus m_bus;
+    QStringList m_connections;
+};
+
+void TestDesktopNotices::initTestCase()
+{
+    QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
+}
+
+void TestDesktopNotices::cleanup()
+{
+    for (const QString& name : std::as_const(m_connections))
+        QDBusConnection::disconnectFromBus(name);
+    m_connections.clear();
+}
+
+QDBusConnection TestDesktopNotices::connect()
+{
+    const QString name = QStringLiteral("test-%1").arg(m_connections.size());
+    m_connections.append(name);
+    return QDBusConnection::connectToBus(m_bus.address(), name);
+}
+
+// The window is active, shown behind another window, or minimised when the countdown expires.
+void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("replyAfterMs");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString spanish
+        = notified(31, QStringLiteral("Aviso de Tavesko"), QStringLiteral("Tiempo agotado"));
+    const QString english
+        = notified(31, QStringLiteral("Dorvane warning"), QStringLiteral("Time expired"));
+    const QString start = QStringLiteral("type 1; start; tick 1.0");
+
+    QTest::newRow("active: the box alone") << "active" << start << 0 << QStringList();
+    QTest::newRow("behind another window, English")
+        << "behind" << start << 0 << QStringList{english, closed(31)};
+    QTest::newRow("minimised, Spanish")
+        << "minimised"
+        << "spanish; " + start << 0 << QStringList{spanish, closed(31)};
+    QTest::newRow("two alarms, one notice each")
+        << "behind" << start + "; " + start << 0
+        << QStringList{
+               english, closed(31),
+               notified(32, QStringLiteral("Dorvane warning"), QStringLiteral("Time expired")),
+               closed(32)};
+    QTest::newRow("asking for a number is no alarm") << "behind"
+                                                     << "type abc; start" << 0 << QStringList();
+    // The box is answered before the service has said which notice it showed.
+    QTest::newRow("box closed before the notice's id came: closed on arrival")
+        << "behind" << start << 300 << QStringList{english, closed(31)};
+}
+
+void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, steps);
+    QFETCH(int, replyAfterMs);
+    QFETCH(QStringList, expected);
+
+    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=%1").arg(replyAfterMs)}),
+             qPrintable(shell.error()));
+    const QDBusConnection bus = connect();
+    FreedesktopExpiryNotice notice(bus, QStringLiteral("Tavesko"), DesktopEntry);
+    Form1Fixture f;
+    f.expiryNotice = &notice;
+
+    QWidget other;
+    f.window().show();
+    if (window == QLatin1String("active")) {
+        QApplication::setActiveWindow(&f.window());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    } else if (window == QLatin1String("behind")) {
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else {
+        f.window().showMinimized();
+        QTRY_VERIFY(f.window().isMinimized());
+    }
+
+    // While each box is open, its notice is on the desktop and not yet withdrawn.
+    const bool notices = !expected.isEmpty();
+    const auto showing = [&] {
+        const QStringList calls = shell.calls();
+        return calls.filter(QStringLiteral("notify")).size()
+               - calls.filter(QStringLiteral("close")).size();
+    };
+    QList<qsizetype> showingWhileOpen;
+    std::function<void()> whileOpen = [&] {
+        if (notices)
+            QTRY_COMPARE(showing(), 1);
+        showingWhileOpen << showing();
+        // Back behind the other window for the next alarm.
+        if (window == QLatin1String("behind"))
+            QApplication::setActiveWindow(&other);
+        f.notifier.whileOpen = whileOpen;
+    };
+    f.notifier.whileOpen = whileOpen;
+    runSteps(f, steps);
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_COMPARE(withoutMarks(shell.calls()), expected);
+    QVERIFY(waitForMark(shell, bus));
+    QCOMPARE(withoutMarks(shell.calls()), expected);
+    const qsizetype boxes = f.notifier.log.filter(QStringLiteral("message")).size();
+    QCOMPARE(showingWhileOpen, QList<qsizetype>(boxes, notices ? 1 : 0));
+    QVERIFY(!notice.isShowing());
+}
+
+void TestDesktopNotices::taskBarFollowsTheCountdown_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("short countdown: once a second, not every tick")
+        << "type 10; start; ticks 25x0.1"
+        << QStringList{progress("1.000"), progress("0.900"), progress("0.800")};
+    QTest::newRow("long countdown: only on a new percentage")
+        << "type 300; start; ticks 9x1"
+        << QStringList{progress("1.000"), progress("0.993"), progress("0.983"), progress("0.973")};
+    QTest::newRow("stop hides, resume goes on where it stopped")
+        << "type 10; start; tick 2; stop; resume; tick 1"
+        << QStringList{progress("1.000"), progress("0.800"), Hidden, progress("0.800"),
+                       progress("0.700")};
+    QTest::newRow("expiry hides") << "type 2; start; tick 1; tick 1"
+                                  << QStringList{progress("1.000"), progress("0.500"), Hidden};
+    QTest::newRow("started again: full again")
+        << "type 4; start; tick 2; start"
+        << QStringList{progress("1.000"), progress("0.500"), progress("1.000")};
+    QTest::newRow("exit while counting hides")
+        << "type 10; start; tick 1; exit"
+        << QStringList{progress("1.000"), progress("0.900"), Hidden};
+    QTest::newRow("exit after stop: hidden once")
+        << "type 10; start; stop; exit" << QStringList{progress("1.000"), Hidden};
+    QTest::newRow("resume with nothing paused: empty, then expiry hides")
+        << "resume; tick 0.1" << QStringList{progress("0.000"), Hidden};
+    QTest::newRow("letters start nothing") << "type abc; start; exit" << QStringList();
+}
+
+void TestDesktopNotices::taskBarFollowsTheCountdown()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, expected);
+
+    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    QVERIFY2(shell.start(m_bus.address()), qPrintable(shell.error()));
+    const QDBusConnection bus = connect();
+    UnityLauncherProgress launcher(bus, DesktopEntry);
+    Form1Fixture f;
+    f.taskbarProgress = &launcher;
+    f.window();
+    runSteps(f, steps);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(waitForMark(shell, bus));
+    QCOMPARE(withoutMarks(shell.calls()), expected);
+}
+
+void TestDesktopNotices::runClient(const QStringList& steps, const QProcessEnvironment& environment,
+                                   QByteArray* output)
+{
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    client.start(QStringLiteral(TAVESKO_DESKTOP_CLIENT), steps);
+    const bool ended = client.waitForFinished(10000);
+    if (!ended) {
+        client.kill();
+        client.waitForFinished();
+    }
+    QVERIFY2(ended, "the client did not end");
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client.exitCode(), 0);
+    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
+    if (output)
+        *output = client.readAllStandardOutput();
+}
+
+// The program's own notice and progress, from the session bus it finds, ended as the program
+// ends: what was still to leave has left.
+void TestDesktopNotices::programLeavesNothingBehindAtExit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString notice
+        = QStringLiteral("notify 31 Tavesko client replaces=0 icon=%1 | Warning | "
+                         "Expired | actions=0 hints=desktop-entry=%1,urgency=byte 2 "
+                         "timeout=0")
+              .arg(DesktopEntry);
+    QTest::newRow("ends with the progress shown")
+        << QStringList{"progress=0.25"} << QStringList{progress("0.250"), Hidden};
+    QTest::newRow("ends right after hiding")
+        << QStringList{"progress=0.25", "hide"} << QStringList{progress("0.250"), Hidden};
+    QTest::newRow("ends with the notice shown")
+        << QStringList{"notify", "shown"} << QStringList{notice, closed(31)};
+    QTest::newRow("ends while the notice's id is on its way")
+        << QStringList{"notify"} << QStringList{notice, closed(31)};
+}
+
+void TestDesktopNotices::programLeavesNothingBehindAtExit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=200")}),
+             qPrintable(shell.error()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    runClient(steps, environment);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(shell.calls(), expected);
+}
+
+void TestDesktopNotices::programCarriesOnWithoutDesktop_data()
+{
+    QTest::addColumn<QString>("busAddress"); // empty: none set
+
+    QTest::newRow("no session bus") << QString();
+    QTest::newRow("session bus gone") << QStringLiteral("unix:path=%1/gone");
+    QTest::newRow("no desktop shell on the session bus") << m_bus.address();
+}
+
+void TestDesktopNotices::programCarriesOnWithoutDesktop()
+{
+    QFETCH(QString, busAddress);
+
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (!busAddress.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           busAddress.contains(QLatin1String("%1")) ? busAddress.arg(runtime.path())
+                                                                    : busAddress);
+
+    const QStringList steps{QStringLiteral("progress=0.5"), QStringLiteral("notify"),
+                            QStringLiteral("hide"),         QStringLiteral("withdraw"),
+                            QStringLiteral("progress=0.4"), QStringLiteral("notify")};
+    QByteArray output;
+    runClient(steps, environment, &output);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    QCOMPARE(lines.size(), steps.size());
+    for (const QByteArray& line : lines) {
+        const double seconds = line.split(' ').value(1).toDouble();
+        QVERIFY2(seconds < 0.15, line.constData());
+    }
+}
+
+QTEST_MAIN(TestDesktopNotices)
+#include "tst_desktopnotices.moc"
