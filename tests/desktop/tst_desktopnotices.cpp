@@ -303,14 +303,15 @@ void TestDesktopNotices::runClient(const QStringList& steps, const QProcessEnvir
 }
 
 // The program's own notice and progress, from the session bus it finds, ended as the program
-// ends: what was still to leave has left.
+// ends: what was still to leave has left. A message left behind is lost only now and then, so
+// each program runs many times over; "{id}" stands for the notice's id in each run.
 void TestDesktopNotices::programLeavesNothingBehindAtExit_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
 
     const QString notice
-        = QStringLiteral("notify 31 Tavesko client replaces=0 icon=%1 | Warning | "
+        = QStringLiteral("notify {id} Tavesko client replaces=0 icon=%1 | Warning | "
                          "Expired | actions=0 hints=desktop-entry=%1,urgency=byte 2 "
                          "timeout=0")
               .arg(DesktopEntry);
@@ -319,9 +320,9 @@ void TestDesktopNotices::programLeavesNothingBehindAtExit_data()
     QTest::newRow("ends right after hiding")
         << QStringList{"progress=0.25", "hide"} << QStringList{progress("0.250"), Hidden};
     QTest::newRow("ends with the notice shown")
-        << QStringList{"notify", "shown"} << QStringList{notice, closed(31)};
+        << QStringList{"notify", "shown"} << QStringList{notice, "close {id}"};
     QTest::newRow("ends while the notice's id is on its way")
-        << QStringList{"notify"} << QStringList{notice, closed(31)};
+        << QStringList{"notify"} << QStringList{notice, "close {id}"};
 }
 
 void TestDesktopNotices::programLeavesNothingBehindAtExit()
@@ -330,14 +331,20 @@ void TestDesktopNotices::programLeavesNothingBehindAtExit()
     QFETCH(QStringList, expected);
 
     ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
-    QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=200")}),
+    QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=100")}),
              qPrintable(shell.error()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-    runClient(steps, environment);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_COMPARE(shell.calls(), expected);
+    constexpr int Runs = 20;
+    QStringList allExpected;
+    for (int run = 0; run < Runs; ++run) {
+        runClient(steps, environment);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString& line : std::as_const(expected))
+            allExpected << QString(line).replace(QLatin1String("{id}"), QString::number(31 + run));
+    }
+    QTRY_COMPARE(shell.calls(), allExpected);
 }
 
 void TestDesktopNotices::programCarriesOnWithoutDesktop_data()
