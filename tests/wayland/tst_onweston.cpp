@@ -166,12 +166,15 @@ void TestOnWeston::windowCountsDownAndAlarmsOnWeston()
     QVERIFY(!entry->isEnabled());
     clock.advance(1.0);
     QTRY_COMPARE(minutes->text() + seconds->text(), QStringLiteral("0459"));
+    const QImage counting = screenshot(QStringLiteral("weston-2-counting"));
+    QCOMPARE(findOnScreen(counting, opaque(window.grab().toImage())), windowRect);
 
     // The alarm: its box is looked at while it is open, then answered with Enter.
     QString boxText;
     std::optional<QRect> boxRect;
     QString scene;
     QString boxName;
+    const QWindow* boxOwner = nullptr;
     // Looked for on a timer of its own, as the box's event loop runs inside the tick.
     QTimer lookForBox;
     connect(&lookForBox, &QTimer::timeout, this, [&] {
@@ -180,10 +183,11 @@ void TestOnWeston::windowCountsDownAndAlarmsOnWeston()
             return;
         lookForBox.stop();
         boxText = box->text();
-        const QImage alarm = screenshot(QStringLiteral("weston-2-expired"));
+        const QImage alarm = screenshot(QStringLiteral("weston-3-expired"));
         boxRect = findOnScreen(alarm, opaque(box->grab().toImage()));
-        qInfo() << "box at" << boxRect.value_or(QRect()) << "with the window as its parent:"
-                << (box->windowHandle()->transientParent() == window.windowHandle());
+        qInfo() << "box at" << boxRect.value_or(QRect());
+        // What lets a compositor that places dialogs over their window do so.
+        boxOwner = box->windowHandle()->transientParent();
         scene = sceneGraph();
         boxName = sceneName(*box);
         QTest::keyClick(box, Qt::Key_Return);
@@ -194,6 +198,7 @@ void TestOnWeston::windowCountsDownAndAlarmsOnWeston()
     QCOMPARE(minutes->text() + seconds->text(), QStringLiteral("0000"));
     QCOMPARE(boxText, window.countdownVariables().MsgExpired.toText());
     QVERIFY2(boxRect, "the time-expired box is not shown whole on Weston's screen");
+    QCOMPARE(boxOwner, window.windowHandle());
     // The scene graph lists the views top first.
     const qsizetype boxAt = scene.indexOf(boxName);
     QVERIFY2(boxAt >= 0, qPrintable(boxName));
