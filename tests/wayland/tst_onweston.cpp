@@ -145,8 +145,8 @@ void TestOnWeston::windowCountsDownAndAlarmsOnWeston()
                   .help = help,
                   .settingsPath = settingsPath,
                   .createAboutBox = nullptr,
-                  .requestAttention = [](QWidget* w) {
-                      QApplication::alert(w);
+                  .requestAttention = [](QWidget* owner) {
+                      QApplication::alert(owner);
                   }});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
