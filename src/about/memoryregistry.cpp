@@ -31,12 +31,14 @@ void MemoryRegistry::setText(const std::string& subKey, const std::string& value
 }
 
 RegistryResult MemoryRegistry::openKey(RegistryRoot root, const std::string& subKey,
-                                       std::uint32_t /*access*/, RegistryHandle& key)
+                                       std::uint32_t access, RegistryHandle& key)
 {
     key = 0;
     const auto found = m_keys.find(foldedName(subKey));
     if (root != HkeyLocalMachine || found == m_keys.end())
         return ErrorFileNotFound;
+    if ((access & ~KeyRead) != 0)
+        return ErrorAccessDenied;
     key = ++m_lastHandle;
     m_open.emplace(key, &found->second);
     return ErrorSuccess;

@@ -10,7 +10,9 @@ namespace tavesko {
 // A registry held in memory, answering as the Windows registry functions do: names compare
 // without regard to case, a missing key or value gives ErrorFileNotFound, data larger than the
 // room offered gives ErrorMoreData with the size it needs. Its keys all lie under
-// HKEY_LOCAL_MACHINE, and a key exists once a value has been put in it.
+// HKEY_LOCAL_MACHINE, and a key exists once a value has been put in it. It is read as a user
+// who is not an administrator reads that root: an open that asks for any right beyond reading
+// gives ErrorAccessDenied.
 class MemoryRegistry final : public RegistryLayer {
 public:
     void setValue(const std::string& subKey, const std::string& valueName, std::uint32_t type,

@@ -19,19 +19,26 @@ inline constexpr std::uint32_t RegExpandSz = 2;
 inline constexpr std::uint32_t RegBinary = 3;
 inline constexpr std::uint32_t RegDword = 4;
 
+// Access rights asked for when a key is opened. KeyRead is every right to read a key; whatever
+// lies outside it is a right to change something.
+inline constexpr std::uint32_t KeyQueryValue = 0x0001;
+inline constexpr std::uint32_t KeyRead = 0x20019;
+
 inline constexpr RegistryResult ErrorSuccess = 0;
 inline constexpr RegistryResult ErrorFileNotFound = 2;
+inline constexpr RegistryResult ErrorAccessDenied = 5;
 inline constexpr RegistryResult ErrorInvalidHandle = 6;
 inline constexpr RegistryResult ErrorMoreData = 234;
 
 // The three registry calls the system information lookup makes, and nothing more, so that the
 // lookup runs unchanged on the Windows registry and on a stand-in store. Texts are UTF-8; the
-// Windows layer converts them to and from the system's 8-bit code page around each call.
+// Windows layer converts them to and from UTF-16 around each call.
 class RegistryLayer {
 public:
     virtual ~RegistryLayer() = default;
 
-    // Opens subKey under root; key receives the open key, or 0 when the result is not 0.
+    // Opens subKey under root with the rights access asks for; key receives the open key, or 0
+    // when the result is not 0.
     virtual RegistryResult openKey(RegistryRoot root, const std::string& subKey,
                                    std::uint32_t access, RegistryHandle& key)
         = 0;

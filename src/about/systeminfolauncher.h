@@ -22,9 +22,9 @@ inline constexpr char SysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools 
 inline constexpr char SysInfoLocationValue[] = "MSINFO";
 inline constexpr char SysInfoProgramFile[] = "\\MSINFO32.EXE";
 
-// KEY_QUERY_VALUE, KEY_SET_VALUE, KEY_CREATE_SUB_KEY, KEY_ENUMERATE_SUB_KEYS, KEY_NOTIFY,
-// KEY_CREATE_LINK and READ_CONTROL: the rights the lookup has always asked for.
-inline constexpr std::uint32_t SysInfoKeyAccess = 0x2003F;
+// The lookup only reads values. Asking for more, such as the rights to set values and create
+// keys, is refused on HKEY_LOCAL_MACHINE to every user who is not an administrator.
+inline constexpr std::uint32_t SysInfoKeyAccess = KeyQueryValue;
 inline constexpr std::size_t ValueBufferSize = 1024;
 
 inline constexpr char SysInfoUnavailableMessage[]

@@ -109,13 +109,14 @@ void fillContractValues(MemoryRegistry& registry)
     registry.setText(contract::Key, "Largo", std::string(1100, 'x'));
     registry.setText(contract::Key, "Justo", std::string(1023, 'y'));
     registry.setText(contract::AccentedKey, "Versi\xc3\xb3n", "1.0");
+    registry.setText(contract::WideKey, contract::WideName, contract::WideText);
 }
 
 void checkRegistryLayer(RegistryLayer& registry, PlainCheck& check, const std::string& layer)
 {
     const std::string where = layer + " layer";
     RegistryHandle key = 0;
-    check.equal(registry.openKey(HkeyLocalMachine, "software\\TAVESKO pruebas", 0x2003F, key),
+    check.equal(registry.openKey(HkeyLocalMachine, "software\\TAVESKO pruebas", KeyQueryValue, key),
                 ErrorSuccess, where, "open the test key, names in another case");
     check.verify(key != 0, where, "the open key is not 0");
     for (const ValueCase& row : valueCases()) {
@@ -131,7 +132,7 @@ void checkRegistryLayer(RegistryLayer& registry, PlainCheck& check, const std::s
     check.equal(registry.closeKey(key), ErrorSuccess, where, "close the test key");
 
     RegistryHandle accented = 0;
-    check.equal(registry.openKey(HkeyLocalMachine, contract::AccentedKey, 0x2003F, accented),
+    check.equal(registry.openKey(HkeyLocalMachine, contract::AccentedKey, KeyQueryValue, accented),
                 ErrorSuccess, where, "open a key whose name is not ASCII");
     const Answer version = query(registry, accented, "Versi\xc3\xb3n");
     check.equal(version.result, ErrorSuccess, where, "value whose name is not ASCII: result");
@@ -139,11 +140,52 @@ void checkRegistryLayer(RegistryLayer& registry, PlainCheck& check, const std::s
                 "value whose name is not ASCII: data");
     check.equal(registry.closeKey(accented), ErrorSuccess, where, "close the key not in ASCII");
 
+    RegistryHandle wide = 0;
+    check.equal(registry.openKey(HkeyLocalMachine, contract::WideKey, KeyQueryValue, wide),
+                ErrorSuccess, where, "open a key named outside the code page");
+    const Answer path = query(registry, wide, contract::WideName);
+    check.equal(path.result, ErrorSuccess, where, "value named outside the code page: result");
+    check.equal(path.data, contract::WideText + '\0', where,
+                "value named outside the code page: data");
+    check.equal(path.size, static_cast<long long>(contract::WideText.size() + 1), where,
+                "value named outside the code page: size in UTF-8");
+    check.equal(registry.closeKey(wide), ErrorSuccess, where,
+                "close the key outside the code page");
+
     RegistryHandle missing = 0x1234;
-    check.equal(registry.openKey(HkeyLocalMachine, contract::MissingKey, 0x2003F, missing),
+    check.equal(registry.openKey(HkeyLocalMachine, contract::MissingKey, KeyQueryValue, missing),
                 ErrorFileNotFound, where, "open a missing key");
     check.equal(static_cast<long long>(missing), 0, where, "the handle of a failed open");
     check.equal(registry.closeKey(0), ErrorInvalidHandle, where, "close the handle 0");
+}
+
+void checkAccessRights(RegistryLayer& registry, PlainCheck& check, const std::string& layer)
+{
+    struct AccessCase {
+        const char* name;
+        std::uint32_t access;
+        RegistryResult result;
+    };
+    const std::vector<AccessCase> cases = {
+        {"the right to query values", KeyQueryValue, ErrorSuccess},
+        {"every right to read", KeyRead, ErrorSuccess},
+        {"the lookup's former rights, which include setting values and creating keys", 0x2003F,
+         ErrorAccessDenied},
+        {"only the right to set values", 0x0002, ErrorAccessDenied},
+        {"only the right to create sub-keys", 0x0004, ErrorAccessDenied},
+        {"every right", 0xF003F, ErrorAccessDenied},
+    };
+    for (const AccessCase& row : cases) {
+        const std::string where
+            = layer + " layer, the key that may only be read, asking for " + row.name;
+        RegistryHandle key = 0x1234;
+        check.equal(registry.openKey(HkeyLocalMachine, contract::Key, row.access, key), row.result,
+                    where, "result");
+        check.verify((key != 0) == (row.result == ErrorSuccess), where,
+                     "a key only when the open succeeded");
+        if (key != 0)
+            check.equal(registry.closeKey(key), ErrorSuccess, where, "close");
+    }
 }
 
 void checkGetKeyValueOn(RegistryLayer& registry, PlainCheck& check, const std::string& layer)
@@ -167,6 +209,7 @@ void checkGetKeyValueOn(RegistryLayer& registry, PlainCheck& check, const std::s
         {contract::Key, "Largo", false, "", opened},
         {contract::Key, "Ausente", false, "", opened},
         {contract::AccentedKey, "Versi\xc3\xb3n", true, "1.0", opened},
+        {contract::WideKey, contract::WideName.c_str(), true, contract::WideText, opened},
         {contract::MissingKey, "Texto", false, "", failed},
     };
     for (const ReadCase& row : cases) {

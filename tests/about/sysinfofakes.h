@@ -69,7 +69,9 @@ public:
         opened.push_back(subKey);
         if (root != tavesko::HkeyLocalMachine)
             misuse.push_back("opened under root " + std::to_string(root));
-        if (access != 0x2003F)
+        // HKEY_LOCAL_MACHINE refuses every right beyond reading to a user who is not an
+        // administrator.
+        if ((access & tavesko::KeyQueryValue) == 0 || (access & ~tavesko::KeyRead) != 0)
             misuse.push_back("opened with access " + std::to_string(access));
         const auto found = keys.find(subKey);
         key = found == keys.end() ? 0 : 0x100 + opened.size();

@@ -16,8 +16,8 @@ void checkHandles(PlainCheck& check)
     registry.setText("SOFTWARE\\A", "V", "a");
     RegistryHandle first = 0;
     RegistryHandle second = 0;
-    registry.openKey(HkeyLocalMachine, "SOFTWARE\\A", 0x2003F, first);
-    registry.openKey(HkeyLocalMachine, "SOFTWARE\\A", 0x2003F, second);
+    registry.openKey(HkeyLocalMachine, "SOFTWARE\\A", KeyQueryValue, first);
+    registry.openKey(HkeyLocalMachine, "SOFTWARE\\A", KeyQueryValue, second);
     check.verify(first != second, where, "each open gives its own key");
     check.equal(registry.closeKey(first), ErrorSuccess, where, "close the first");
     std::string buffer(1024, '\0');
@@ -31,8 +31,8 @@ void checkHandles(PlainCheck& check)
     check.equal(registry.closeKey(second), ErrorSuccess, where, "close the second");
 
     RegistryHandle other = 0;
-    check.equal(registry.openKey(0x80000001u, "SOFTWARE\\A", 0x2003F, other), ErrorFileNotFound,
-                where, "no key under another root");
+    check.equal(registry.openKey(0x80000001u, "SOFTWARE\\A", KeyQueryValue, other),
+                ErrorFileNotFound, where, "no key under another root");
 }
 
 } // namespace
@@ -43,6 +43,7 @@ int main()
     MemoryRegistry registry;
     fillContractValues(registry);
     checkRegistryLayer(registry, check, "stand-in");
+    checkAccessRights(registry, check, "stand-in");
     checkGetKeyValueOn(registry, check, "stand-in");
     checkHandles(check);
     return check.finish("tst_memoryregistry");

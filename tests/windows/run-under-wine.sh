@@ -32,7 +32,7 @@ for program in wine wineserver; do
     command -v "$program" >/dev/null || die "$program is not installed (see scripts/packages/about.txt)"
 done
 for exe in tst_sysinfolauncher tst_memoryregistry tst_sysinfocandidates tst_windowsregistry \
-    recordcommandline; do
+    recordcommandline readonlykey; do
     [ -f "$bin/$exe.exe" ] || die "$bin/$exe.exe has not been built"
 done
 
@@ -71,15 +71,23 @@ reg add "$test_key" /v Binario /t REG_BINARY /d 414243 /f
 reg add "$test_key" /v Largo /t REG_SZ /d "$(printf 'x%.0s' $(seq 1100))" /f
 reg add "$test_key" /v Justo /t REG_SZ /d "$(printf 'y%.0s' $(seq 1023))" /f
 reg add "$test_key\\Año" /v Versión /t REG_SZ /d 1.0 /f
+reg add "$test_key\\資料" /v Путь /t REG_SZ /d 'C:\Сведения\msinfo32.exe' /f
+reg add "$test_key" /v Ancho /t REG_SZ /d "$(printf 'ж%.0s' $(seq 600))" /f
 # A REG_DWORD of two bytes, which `reg add` cannot write.
 reg import "$(winepath -w "$here/short-dword.reg" 2>/dev/null)"
+# As HKEY_LOCAL_MACHINE is to a user who is not an administrator.
+run readonlykey 'SOFTWARE\Tavesko Pruebas'
 
 # The programs and folders the file test and the starts look at.
+# Сведения 資料 has no character of the system code page but the blank.
+readonly wide_name='Сведения 資料'
 mkdir -p "$drive_folder/Herramientas" "$drive_folder/Año" "$drive_folder/Vacia/MSINFO32.EXE" \
-    "$drive_folder/Sin programa"
+    "$drive_folder/Sin programa" "$drive_folder/$wide_name"
 cp "$bin/recordcommandline.exe" "$drive_folder/Herramientas/MSINFO32.EXE"
 cp "$bin/recordcommandline.exe" "$drive_folder/Año/MSINFO32.EXE"
 cp "$bin/recordcommandline.exe" "$drive_folder/registra.exe"
+cp "$bin/recordcommandline.exe" "$drive_folder/$wide_name/MSINFO32.EXE"
+cp "$bin/recordcommandline.exe" "$drive_folder/$wide_name/registra.exe"
 
 run tst_sysinfolauncher
 run tst_memoryregistry
@@ -130,6 +138,21 @@ run tst_windowsregistry unavailable
 echo "-- both keys missing: the unavailable message"
 reg delete "$location_key" /f
 run tst_windowsregistry unavailable
+
+readonly wide_folder="$folder\\$wide_name"
+echo "-- a directory outside the code page, in a key that may only be read: its program is started"
+reg add "$location_key" /v MSINFO /t REG_SZ /d "$wide_folder" /f
+run readonlykey 'SOFTWARE\Microsoft\Shared Tools Location'
+run tst_windowsregistry starts "\"$wide_folder\\MSINFO32.EXE\""
+
+readonly wide_command="\"$wide_folder\\registra.exe\" /informe Путь"
+echo "-- PATH naming a program outside the code page: that program is started"
+reg add "$command_key" /v PATH /t REG_SZ /d "$wide_command" /f
+run tst_windowsregistry starts "$wide_command"
+
+echo "-- PATH in a key that may only be read: it is still read and started"
+run readonlykey 'SOFTWARE\Microsoft\Shared Tools\MSINFO'
+run tst_windowsregistry starts "$wide_command"
 
 if [ "$failures" -ne 0 ]; then
     echo "FAILED: $failures failures under Wine; the prefix is left in $WINEPREFIX"

@@ -50,13 +50,33 @@ void checkFileProbe(PlainCheck& check)
                  "a wildcard");
 }
 
+// Room is counted in characters, as the 8-bit functions counted it: 600 Cyrillic letters take
+// 1200 bytes in UTF-8, yet fit the buffer of 1024 and are read whole.
+void checkLongTextOutsideCodePage(PlainCheck& check)
+{
+    const std::string where = "GetKeyValue: a text of 600 Cyrillic letters";
+    std::string letters;
+    for (int i = 0; i < 600; ++i)
+        letters += "\xd0\xb6";
+    const auto registry = makeHostRegistry();
+    RecordingFiles files;
+    RecordingStarter starter;
+    SystemInfoLauncher launcher(*registry, files, starter);
+    std::string keyVal;
+    check.verify(launcher.GetKeyValue(HkeyLocalMachine, contract::Key, "Ancho", keyVal), where,
+                 "found");
+    check.equal(keyVal, letters, where, "KeyVal");
+}
+
 int checkLayer()
 {
     PlainCheck check;
     std::printf("system code page %u\n", GetACP());
     const auto registry = makeHostRegistry();
     checkRegistryLayer(*registry, check, "Windows");
+    checkAccessRights(*registry, check, "Windows");
     checkGetKeyValueOn(*registry, check, "Windows");
+    checkLongTextOutsideCodePage(check);
     checkFileProbe(check);
     return check.finish("tst_windowsregistry layer");
 }
