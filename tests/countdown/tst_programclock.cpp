@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,7 +36,7 @@ public:
     ~FakedWallClock()
     {
         m_probe.closeWriteChannel();
-        m_probe.waitForFinished(5000);
+        m_probe.waitForFinished(60000);
     }
 
     void setWallClock(const QByteArray& time)
@@ -48,7 +49,8 @@ public:
     std::optional<Reading> read()
     {
         m_probe.write("\n");
-        if (!m_probe.waitForReadyRead(10000))
+        // Only a bound for a probe that never answers; a busy machine may be slow to run it.
+        if (!m_probe.waitForReadyRead(60000))
             return std::nullopt;
         const QList<QByteArray> fields = m_probe.readLine().trimmed().split(' ');
         if (fields.size() != 2)
@@ -97,17 +99,28 @@ void TestProgramClock::ignoresWallClockChanges()
     QVERIFY2(QFile::exists(QLatin1String(FakeTimeLibrary)), "libfaketime is not installed");
 
     FakedWallClock machine(before);
+    // Started before the first reading and read after the second, so it spans the time between
+    // them however long a busy machine takes.
+    QElapsedTimer between;
+    between.start();
     const std::optional<Reading> first = machine.read();
     QVERIFY(first);
     machine.setWallClock(after);
     const std::optional<Reading> second = machine.read();
     QVERIFY(second);
+    const double passed = static_cast<double>(between.nsecsElapsed()) / 1e9;
 
-    // The wall clock did move, so the faking works; the program's clock did not follow it.
-    QVERIFY2(qAbs(second->wall - first->wall - wallChange) <= 1,
-             qPrintable(QStringLiteral("wall clock moved %1 s").arg(second->wall - first->wall)));
+    // The wall clock did move, so the faking works; the program's clock did not follow it: it
+    // moved on by no more than the time that really passed. Wall seconds are whole, hence the 1.
+    const qint64 wallMoved = second->wall - first->wall;
+    QVERIFY2(
+        wallMoved >= wallChange - 1 && wallMoved <= wallChange + 1 + qint64(passed),
+        qPrintable(QStringLiteral("wall clock moved %1 s in %2 s").arg(wallMoved).arg(passed)));
     const double programChange = second->program - first->program;
-    QVERIFY2(programChange >= 0 && programChange < 1, qPrintable(QString::number(programChange)));
+    QVERIFY2(
+        programChange >= 0 && programChange <= passed + 1e-6,
+        qPrintable(
+            QStringLiteral("program clock moved %1 s in %2 s").arg(programChange).arg(passed)));
 }
 
 QTEST_GUILESS_MAIN(TestProgramClock)

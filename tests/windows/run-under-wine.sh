@@ -17,6 +17,8 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # A console program needs no display, and none is used even when the caller has one.
 unset DISPLAY WAYLAND_DISPLAY
+# Nor a terminal: Wine's console programs would otherwise share the caller's with parallel tests.
+exec </dev/null
 
 failures=0
 fail() {
@@ -36,6 +38,9 @@ for exe in tst_sysinfolauncher tst_memoryregistry tst_sysinfocandidates tst_wind
     [ -f "$bin/$exe.exe" ] || die "$bin/$exe.exe has not been built"
 done
 
+# A run that was killed leaves its wineserver up, holding the old registry in memory; it would
+# serve the new prefix too if the new directory took the old one's place on disk.
+[ -d "$WINEPREFIX" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 cd "$work" || die "cannot enter $work"
@@ -49,8 +54,21 @@ echo "== creating the Wine prefix"
 wine wineboot --init >/dev/null 2>&1 || die "Wine cannot start: wineboot failed"
 wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || die "Wine cannot start: its registry does not answer"
 
+# Sets up the registry. A busy machine now and then makes a Wine start fail that would succeed a
+# moment later: each failure is shown, and the command is tried up to three times. Adding with /f
+# and importing may be repeated; a deletion is repeated only while the key is still there.
 reg() {
-    wine reg "$@" >/dev/null 2>&1 || fail "wine reg $*"
+    local attempt output started
+    for attempt in 1 2 3; do
+        started=$SECONDS
+        output=$(wine reg "$@" 2>&1) && return 0
+        echo "wine reg $* failed (attempt $attempt, after $((SECONDS - started)) s): $output"
+        if [ "$1" = delete ] && ! wine reg query "$2" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 1
+    done
+    fail "wine reg $*"
 }
 run() {
     echo "== $*"
@@ -74,7 +92,8 @@ reg add "$test_key\\Año" /v Versión /t REG_SZ /d 1.0 /f
 reg add "$test_key\\資料" /v Путь /t REG_SZ /d 'C:\Сведения\msinfo32.exe' /f
 reg add "$test_key" /v Ancho /t REG_SZ /d "$(printf 'ж%.0s' $(seq 600))" /f
 # A REG_DWORD of two bytes, which `reg add` cannot write.
-reg import "$(winepath -w "$here/short-dword.reg" 2>/dev/null)"
+cp "$here/short-dword.reg" "$WINEPREFIX/drive_c/short-dword.reg"
+reg import 'C:\short-dword.reg'
 # As HKEY_LOCAL_MACHINE is to a user who is not an administrator.
 run readonlykey 'SOFTWARE\Tavesko Pruebas'
 

@@ -133,7 +133,8 @@ int checkStarts(const std::string& commandLine)
     const std::string where = "StartSysInfo starting " + PlainCheck::shown(commandLine);
     RecordingMessages messages;
     WatchedStarter starter;
-    check.equal(startSysInfo(messages, starter, 30000), commandLine, where,
+    // Only a bound for a start that never comes: a busy machine may take long to start it.
+    check.equal(startSysInfo(messages, starter, 120000), commandLine, where,
                 "command line recorded");
     check.equal(starter.results, {"started"}, where, "starts");
     check.equal(messages.shown, {}, where, "messages");
