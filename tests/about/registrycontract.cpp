@@ -53,10 +53,11 @@ struct Answer {
     std::string data;
 };
 
-Answer query(RegistryLayer& registry, RegistryHandle key, const std::string& name)
+Answer query(RegistryLayer& registry, RegistryHandle key, const std::string& name,
+             std::uint32_t room = 1024)
 {
-    std::string buffer(1024, '\0');
-    std::uint32_t size = 1024;
+    std::string buffer(room, '\0');
+    std::uint32_t size = room;
     std::uint32_t type = 0;
     const RegistryResult result = registry.queryValue(key, name, type, buffer, size);
     const std::string data = result == ErrorSuccess ? buffer.substr(0, size) : std::string();
@@ -129,6 +130,10 @@ void checkRegistryLayer(RegistryLayer& registry, PlainCheck& check, const std::s
     }
     check.equal(query(registry, key, "Ausente").result, ErrorFileNotFound, where,
                 "a missing value");
+    const Answer unroomed = query(registry, key, "Texto", 0);
+    check.equal(unroomed.result, ErrorMoreData, where, "value Texto with no room: result");
+    check.equal(unroomed.size, static_cast<long long>(contract::Text.size() + 1), where,
+                "value Texto with no room: the size it needs");
     check.equal(registry.closeKey(key), ErrorSuccess, where, "close the test key");
 
     RegistryHandle accented = 0;

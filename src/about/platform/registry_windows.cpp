@@ -59,6 +59,9 @@ public:
         DWORD dataSize = static_cast<DWORD>(data.size());
         LONG result = RegQueryValueExW(openedKey(key), name.c_str(), nullptr, &valueType,
                                        data.data(), &dataSize);
+        // With no room at all the call only measures the data.
+        if (result == ERROR_SUCCESS && dataSize > data.size())
+            result = ERROR_MORE_DATA;
         type = valueType;
         size = dataSize;
         if (result == ERROR_MORE_DATA && isText(valueType)) {
