@@ -104,6 +104,27 @@ private Q_SLOTS:
         QCOMPARE(shown.toImage().convertToFormat(premultiplied),
                  QImage(drawing(qPrintable(name), scale)).convertToFormat(premultiplied));
     }
+
+    // A button that cannot be pressed shows its picture greyed, at the same size.
+    void isGreyedWhenDisabled_data() { addScales(); }
+    void isGreyedWhenDisabled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        const QIcon icon = pictureIcon(name);
+        const QImage normal = argb(icon.pixmap(size, scale).toImage());
+        const QImage greyed = argb(icon.pixmap(size, scale, QIcon::Disabled).toImage());
+        QCOMPARE(greyed.size(), normal.size());
+        QVERIFY(greyed != normal);
+    }
+
+    // The desktop is offered every drawing of the window icon, to pick for its panel and title.
+    void offersBothSizes()
+    {
+        QCOMPARE(pictureIcon(u"tavesko").availableSizes(), QList<QSize>({{32, 32}, {64, 64}}));
+        QVERIFY(pictureIcon(u"missing").isNull());
+    }
 };
 
 QTEST_MAIN(PicturesTest)
