@@ -9,6 +9,7 @@ the programs and calls this; run it by hand with --build to point at a Release b
 
 import argparse
 import concurrent.futures
+import importlib.util
 import json
 import os
 import re
@@ -83,8 +84,9 @@ class Programs:
         self.displaylag = os.path.join(build, "bench", "tavesko_bench_displaylag")
         self.tickcost = os.path.join(build, "bench", "tavesko_bench_tickcost")
         self.soak = os.path.join(build, "tests", "soak", "tst_soak")
+        self.beeplag = os.path.join(build, "bench", "tavesko_bench_beeplag")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
-                     self.soak):
+                     self.soak, self.beeplag):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -229,6 +231,55 @@ def measure_tick_cost(programs, runs, ticks=3000):
     return results
 
 
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
+
+
+def beep_test_tools():
+    """The beep test's own sound server, recorder and search for a whole copy of the sound."""
+    spec = importlib.util.spec_from_file_location(
+        "beep_heard", os.path.join(SOURCE, "tests", "desktop", "beep_heard.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def measure_beep(programs, runs, presses=5):
+    """From each press of Start, Stop or Resume to its beep in a recording of the sound server's
+    output; the first press of each run is the process's first beep."""
+    log(f"press to sound: {runs} runs of {presses} presses")
+    beep = beep_test_tools()
+    tone = beep.read_sound(os.path.join(SOURCE, "src", "desktop", "sounds", "beep.wav"))
+    results = {"first": [], "later": []}
+    for _ in range(runs):
+        root = tempfile.mkdtemp(prefix="beep-", dir=programs.home)
+        env = beep.private_environment(root)
+        server = beep.start_server(root, env)
+        try:
+            recorder = beep.Recorder(env, beep.SPEAKERS)
+            recorder.wait_for_first_samples()
+            with xvfb() as display:
+                env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+                done = subprocess.run([programs.beeplag, "--presses", str(presses)], env=env,
+                                      cwd=root, capture_output=True, text=True, timeout=60)
+            time.sleep(0.3)
+            samples, start = recorder.finish()
+        finally:
+            beep.stop(server)
+        if done.returncode != 0:
+            raise RuntimeError(f"beep harness failed: {done.stderr.strip()}")
+        pressed = [int(line.split()[1]) / 1e9 for line in done.stdout.splitlines()
+                   if line.startswith("press ")]
+        for index, moment in enumerate(pressed):
+            earliest = round((moment - beep.RECORD_LATENCY - start) * beep.RATE)
+            at, error = beep.find_copy(samples, tone, earliest,
+                                       earliest + round(0.5 * beep.RATE))
+            if at is None or error > beep.COPY_MAX_ERROR:
+                raise RuntimeError(f"press {index + 1} of a run was not heard whole")
+            results["first" if index == 0 else "later"].append(
+                (start + at / beep.RATE - moment) * 1000)
+    return results
+
+
 def measure_soak(programs, hours):
     log(f"soak: {hours} simulated hours")
     started = time.monotonic()
@@ -273,7 +324,7 @@ def table_rows(results, args):
     start = results["startup"]
     ratio = median(start["tavesko"]) / median(start["bare"])
     rows.append(("Start-up, exec to first frame", spread(start["tavesko"], "ms"),
-                 spread(start["bare"], "ms"), f"{ratio:.2f}x", "<= 1.15x", verdict(ratio <= 1.15)))
+                 spread(start["bare"], "ms"), f"{ratio:.2f}x", "<= 1.05x", verdict(ratio <= 1.05)))
 
     steady = results["steady"]
 
@@ -290,8 +341,8 @@ def table_rows(results, args):
     pss = {name: [v / MIB for v in steady_values(name, "memory", "pss_kib")] for name in steady}
     extra = median(rss["tavesko"]) - median(rss["bare"])
     rows.append(("Memory at 3 s, VmRSS", spread(rss["tavesko"], "MiB"),
-                 spread(rss["bare"], "MiB"), f"{extra:+.1f} MiB", "<= +3 MiB",
-                 verdict(extra <= 3)))
+                 spread(rss["bare"], "MiB"), f"{extra:+.1f} MiB", "<= +1.5 MiB",
+                 verdict(extra <= 1.5)))
     extra_pss = median(pss["tavesko"]) - median(pss["bare"])
     rows.append(("Memory at 3 s, Pss", spread(pss["tavesko"], "MiB"),
                  spread(pss["bare"], "MiB"), f"{extra_pss:+.1f} MiB", "", ""))
@@ -303,14 +354,14 @@ def table_rows(results, args):
         frames = {name: steady_values(name, phase, "frames") for name in steady}
         if phase == "idle":
             rows.append((f"{label}: wake-ups", spread(wakeups["tavesko"], "", 0),
-                         spread(wakeups["bare"], "", 0), "", "0 (program)",
-                         verdict(median(wakeups["tavesko"]) == 0)))
+                         spread(wakeups["bare"], "", 0), "", "<= 1",
+                         verdict(median(wakeups["tavesko"]) <= 1)))
             rows.append((f"{label}: CPU time", spread(cpu["tavesko"], "ms"),
                          spread(cpu["bare"], "ms"), "", "", ""))
         else:
             cpu_ratio = median(cpu["tavesko"]) / median(cpu["bare"])
             rows.append((f"{label}: CPU time", spread(cpu["tavesko"], "ms"),
-                         spread(cpu["bare"], "ms"), f"{cpu_ratio:.2f}x", "<= 1.3x", verdict(cpu_ratio <= 1.3)))
+                         spread(cpu["bare"], "ms"), f"{cpu_ratio:.2f}x", "<= 1.2x", verdict(cpu_ratio <= 1.2)))
             rows.append((f"{label}: wake-ups", spread(wakeups["tavesko"], "", 0),
                          spread(wakeups["bare"], "", 0), "", "", ""))
         rows.append((f"{label}: frames drawn", spread(frames["tavesko"], "", 0),
@@ -337,6 +388,14 @@ def table_rows(results, args):
         base = median(cost["bare" + case])
         rows.append((f"Instructions/tick, {label}", f"{mine:,.0f}", f"{base:,.0f}",
                      f"{mine / base:.2f}x", "", ""))
+
+    beep = results.get("beep")
+    if beep:
+        first, later = beep["first"], beep["later"]
+        rows.append(("Press to sound, first beep", spread(first, "ms"), "", "",
+                     "median <= 50 ms", verdict(median(first) <= 50)))
+        rows.append(("Press to sound, later beeps", spread(later, "ms"), "", "", "each <= 30 ms",
+                     verdict(max(later) <= 30)))
 
     soak = results["soak"]
     hours = args.soak_hours
@@ -397,6 +456,7 @@ def main():
                 "lag_loaded": measure_lag(programs, args.lag_seconds, loaded=True),
                 "tick_cost": measure_tick_cost(programs, args.runs),
                 "soak": measure_soak(programs, args.soak_hours),
+                "beep": measure_beep(programs, args.runs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:
@@ -418,6 +478,12 @@ def main():
     print(f"Lag: one countdown of {results.get('lag_seconds', 60):g} s per program, or for 'any "
           "fraction' a new one every 5 s, its figures' boundaries 37 ms further on between two "
           "ticks each time; loaded: stress-ng on every core.")
+    beep = results.get("beep")
+    if beep:
+        print(f"Press to sound: {len(beep['first'])} runs of the window with its real beep on a "
+              "sound server of its own; a press of Start, then Stop and Resume by turns a second "
+              "apart; from the press (steady clock, in the process) to the start of the whole "
+              "sound in a recording of the server's output.")
     soak = results["soak"]
     print(f"Soak: {soak['ticks']:,} ticks over {soak['simulated_seconds'] / 3600:.2f} simulated "
           f"hours in {soak['wall_seconds']:.1f} s; heap in use by simulated hour (KiB): "

@@ -1,12 +1,12 @@
 #include "frmabout.h"
 
 #include "frmaboutlayout.h"
+#include "resources/pictures.h"
 #include "systeminfolauncher.h"
 #include "toolkit/formdesign.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,9 +14,6 @@
 namespace tavesko {
 
 namespace {
-
-const QString IconPath = QStringLiteral(":/tavesko/tavesko.svg");
-const QString PicturePath = QStringLiteral(":/tavesko/about.svg");
 
 QFont titleFont()
 {
@@ -58,7 +55,7 @@ FrmAbout::FrmAbout(Notifier& notifier, SystemInfoLauncher& launcher, QWidget* pa
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(IconPath));
+    setWindowIcon(pictureIcon(u"tavesko"));
     setFont(dialogFont());
     setFixedSize(twips(FrmAboutClientWidth), twips(FrmAboutClientHeight));
 
@@ -77,7 +74,7 @@ void FrmAbout::createControls()
                           "cmdSysInfo", FrmAboutLayout);
 
     m_Picture1 = placed(new QLabel(this), "Picture1", FrmAboutLayout);
-    m_Picture1->setPixmap(QIcon(PicturePath).pixmap(m_Picture1->size()));
+    m_Picture1->setPixmap(pictureIcon(u"about").pixmap(m_Picture1->size()));
 
     m_lblTitle = label("lblTitle", this);
     m_lblTitle->setFont(titleFont());

@@ -1,18 +1,25 @@
 #include "desktop/beepsound.h"
 
-#include <QAudioSink>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
+#include <algorithm>
 #include <chrono>
+#include <dlfcn.h>
+#include <pulse/simple.h>
 
 namespace tavesko {
 
 namespace {
 
-// Enough to ride out a busy moment of the machine without a gap in the sound.
-constexpr qint64 OutputBufferMicroseconds = 200'000;
-// What the audio server may still hold after the output's own buffer has drained.
-constexpr auto ServerLatencyAllowance = std::chrono::milliseconds(500);
+using namespace std::chrono_literals;
+
+// Written in pieces this long, so that a new play can cut in between any two.
+constexpr auto PieceLength = 10ms;
+// What the server holds ahead of the speaker: enough to ride out a busy moment of the machine
+// without a gap in the sound, short enough for the beep to sound at once.
+constexpr auto BufferLength = 50ms;
+// Waited for beyond what is still buffered once the sound is written, before the output closes.
+constexpr auto Linger = 50ms;
 
 std::optional<WaveSound> readSound(const QString& fileName)
 {
@@ -22,7 +29,94 @@ std::optional<WaveSound> readSound(const QString& fileName)
     return readWave(file.readAll());
 }
 
+// The few calls of the sound server's simple client library, looked up when the first beep
+// sounds rather than linked: linking it would load some thirty libraries at every start.
+struct PulseSimple {
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_get_latency) latency = nullptr;
+    decltype(&pa_simple_free) close = nullptr;
+};
+
+template <typename Function>
+bool lookUp(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Loaded once and never unloaded: the library starts threads of its own.
+const PulseSimple* pulseSimple()
+{
+    static const std::optional<PulseSimple> loaded = []() -> std::optional<PulseSimple> {
+        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr)
+            return std::nullopt;
+        PulseSimple api;
+        if (lookUp(library, "pa_simple_new", api.open)
+            && lookUp(library, "pa_simple_write", api.write)
+            && lookUp(library, "pa_simple_flush", api.flush)
+            && lookUp(library, "pa_simple_drain", api.drain)
+            && lookUp(library, "pa_simple_get_latency", api.latency)
+            && lookUp(library, "pa_simple_free", api.close))
+            return api;
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+uint32_t bytesFor(std::chrono::microseconds length, const WaveSound& sound)
+{
+    const auto frames = static_cast<uint32_t>(length.count() * sound.sampleRate / 1'000'000);
+    return frames * static_cast<uint32_t>(sound.bytesPerFrame());
+}
+
 } // namespace
+
+// One playback stream to the server's default output, open while one sound plays.
+class BeepSound::Stream {
+public:
+    Stream(const PulseSimple& api, const WaveSound& sound, const QByteArray& programName)
+        : m_api(api)
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sound.sampleRate),
+                                  static_cast<uint8_t>(sound.channels)};
+        constexpr auto Default = static_cast<uint32_t>(-1);
+        const pa_buffer_attr buffer{.maxlength = Default,
+                                    .tlength = bytesFor(BufferLength, sound),
+                                    .prebuf = Default,
+                                    .minreq = Default,
+                                    .fragsize = Default};
+        m_stream = m_api.open(nullptr, programName.constData(), PA_STREAM_PLAYBACK, nullptr, "Beep",
+                              &spec, nullptr, &buffer, nullptr);
+    }
+    ~Stream()
+    {
+        if (m_stream != nullptr)
+            m_api.close(m_stream);
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    bool isOpen() const { return m_stream != nullptr; }
+    // Blocks while the server's buffer is full.
+    bool write(const char* data, qsizetype bytes)
+    {
+        return m_api.write(m_stream, data, static_cast<size_t>(bytes), nullptr) == 0;
+    }
+    void flush() { m_api.flush(m_stream, nullptr); }
+    void drain() { m_api.drain(m_stream, nullptr); }
+    std::chrono::microseconds buffered() const
+    {
+        return std::chrono::microseconds(m_api.latency(m_stream, nullptr));
+    }
+
+private:
+    const PulseSimple& m_api;
+    pa_simple* m_stream = nullptr;
+};
 
 QString BeepSound::programSound()
 {
@@ -31,76 +125,95 @@ QString BeepSound::programSound()
 
 BeepSound::BeepSound(const QString& fileName)
     : m_sound(readSound(fileName))
+    , m_programName(QCoreApplication::applicationName().toUtf8())
 {
-    if (!m_sound)
-        return;
-    m_reader.setData(m_sound->frames);
-    m_reader.open(QIODevice::ReadOnly);
-    m_close.setSingleShot(true);
-    QObject::connect(&m_close, &QTimer::timeout, &m_reader, [this] {
-        if (m_sink && m_sink->state() == QAudio::IdleState)
-            m_sink->stop();
-    });
-    followDefaultOutput();
 }
 
 BeepSound::~BeepSound()
 {
-    closeOutput();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_changed.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void BeepSound::play()
 {
     if (!m_sound)
         return;
-    followDefaultOutput();
-    if (!m_sink)
-        return;
-    m_close.stop();
-    m_sink->stop();
-    m_reader.seek(0);
-    // Set before every start: after a stop the sink reports, and would reuse, a smaller size.
-    m_sink->setBufferSize(m_sound->format.bytesForDuration(OutputBufferMicroseconds));
-    m_sink->start(&m_reader);
-}
-
-// The output goes where the desktop sends sound now, also after headphones were plugged in.
-void BeepSound::followDefaultOutput()
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (m_sink && device == m_device)
-        return;
-    closeOutput();
-    m_device = device;
-    if (device.isNull())
-        return;
-    m_sink = std::make_unique<QAudioSink>(device, m_sound->format);
-    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_reader,
-                     [this](QAudio::State state) { outputStateChanged(state); });
-}
-
-// A sink being destroyed still reports that it stopped: by then nobody must be listening.
-void BeepSound::closeOutput()
-{
-    if (!m_sink)
-        return;
-    QObject::disconnect(m_sink.get(), nullptr, &m_reader, nullptr);
-    m_close.stop();
-    m_sink.reset();
-}
-
-// Idle means every sample has been handed over, not that it has been heard: stopping now would
-// drop what is still buffered, so the output is closed only once that has surely played.
-void BeepSound::outputStateChanged(QAudio::State state)
-{
-    if (state != QAudio::IdleState) {
-        m_close.stop();
-        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_asked;
     }
-    const auto bufferBytes = static_cast<qint32>(m_sink->bufferSize());
-    const auto buffered = std::chrono::microseconds(m_sound->format.durationForBytes(bufferBytes));
-    m_close.start(std::chrono::duration_cast<std::chrono::milliseconds>(buffered)
-                  + ServerLatencyAllowance);
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    m_changed.notify_one();
+}
+
+// Each sound gets a stream of its own, so that it goes where the desktop sends sound now, also
+// after headphones were plugged in, and the output is closed while nothing sounds.
+void BeepSound::run()
+{
+    while (waitForPlay()) {
+        const PulseSimple* api = pulseSimple();
+        std::optional<Stream> stream;
+        if (api != nullptr)
+            stream.emplace(*api, *m_sound, m_programName);
+        if (stream && stream->isOpen()) {
+            playOut(*stream);
+            continue;
+        }
+        const std::lock_guard lock(m_mutex);
+        m_begun = m_asked;
+    }
+}
+
+bool BeepSound::waitForPlay()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_quit || m_asked != m_begun; });
+    return !m_quit;
+}
+
+bool BeepSound::playedAgain() const
+{
+    return m_quit || m_asked != m_begun;
+}
+
+// Plays the sound to its end, from the beginning again whenever it is played anew, and waits for
+// what is still buffered to be heard, since a new play may still come.
+void BeepSound::playOut(Stream& stream)
+{
+    const QByteArray& frames = m_sound->frames;
+    const qsizetype piece
+        = std::max<qsizetype>(bytesFor(PieceLength, *m_sound), m_sound->bytesPerFrame());
+    qsizetype at = 0;
+    for (;;) {
+        const auto buffered = at == frames.size() ? stream.buffered() : 0us;
+        std::unique_lock lock(m_mutex);
+        if (at == frames.size()
+            && !m_changed.wait_for(lock, buffered + Linger, [this] { return playedAgain(); }))
+            break;
+        if (m_quit)
+            return;
+        if (m_asked != m_begun) {
+            m_begun = m_asked;
+            lock.unlock();
+            if (at > 0)
+                stream.flush();
+            at = 0;
+        } else {
+            lock.unlock();
+        }
+        const qsizetype bytes = std::min(piece, frames.size() - at);
+        if (!stream.write(frames.constData() + at, bytes))
+            return;
+        at += bytes;
+    }
+    stream.drain();
 }
 
 } // namespace tavesko

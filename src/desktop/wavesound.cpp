@@ -23,8 +23,13 @@ quint32 read32(const char* at)
     return qFromLittleEndian<quint32>(at);
 }
 
+struct Format {
+    int channels;
+    int sampleRate;
+};
+
 // The "fmt " chunk's fields, accepted only for what the audio system is given as it is.
-std::optional<QAudioFormat> readFormat(const char* chunk, qsizetype size)
+std::optional<Format> readFormat(const char* chunk, qsizetype size)
 {
     if (size < FormatChunkSize)
         return std::nullopt;
@@ -38,11 +43,7 @@ std::optional<QAudioFormat> readFormat(const char* chunk, qsizetype size)
         || rate < MinRate || rate > MaxRate || blockAlign != channels * 2u
         || byteRate != rate * blockAlign)
         return std::nullopt;
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Int16);
-    format.setChannelCount(channels);
-    format.setSampleRate(static_cast<int>(rate));
-    return format;
+    return Format{channels, static_cast<int>(rate)};
 }
 
 } // namespace
@@ -54,7 +55,7 @@ std::optional<WaveSound> readWave(const QByteArray& file)
     if (size < 12 || !file.startsWith("RIFF") || file.sliced(8, 4) != "WAVE")
         return std::nullopt;
 
-    std::optional<QAudioFormat> format;
+    std::optional<Format> format;
     qsizetype at = 12;
     while (size - at >= ChunkHeaderSize) {
         const QByteArray id = file.sliced(at, 4);
@@ -68,9 +69,9 @@ std::optional<WaveSound> readWave(const QByteArray& file)
             if (!format)
                 return std::nullopt;
         } else if (id == "data") {
-            if (!format || length == 0 || length % format->bytesPerFrame() != 0)
+            if (!format || length == 0 || length % (format->channels * 2) != 0)
                 return std::nullopt;
-            return WaveSound{*format, file.sliced(body, length)};
+            return WaveSound{format->channels, format->sampleRate, file.sliced(body, length)};
         }
         // Chunks are padded to an even length.
         at = body + length + (length & 1);

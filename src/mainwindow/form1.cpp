@@ -8,6 +8,7 @@
 #include "form1layout.h"
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
+#include "resources/pictures.h"
 #include "shortcutpassthrough.h"
 #include "toolkit/fittedlabel.h"
 #include "toolkit/formdesign.h"
@@ -36,10 +37,10 @@ QFont figureFont()
     return font;
 }
 
-QPushButton* pictureButton(const char* name, const QString& picture, QWidget* parent)
+QPushButton* pictureButton(const char* name, QStringView picture, QWidget* parent)
 {
     auto* button = placed(new QPushButton(parent), name, Form1Layout);
-    button->setIcon(QIcon(picture));
+    button->setIcon(pictureIcon(picture));
     button->setIconSize(button->size() - QSize(8, 8));
     return button;
 }
@@ -54,7 +55,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavesko"));
-    setWindowIcon(QIcon(QStringLiteral(":/tavesko/tavesko.svg")));
+    setWindowIcon(pictureIcon(u"tavesko"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -95,10 +96,10 @@ void Form1::createControls()
     m_Text1->installEventFilter(new ShortcutPassThrough(ExitShortcut, m_Text1));
     new CaretRest(m_Text1);
 
-    m_Command4 = pictureButton("Command4", QStringLiteral(":/tavesko/resume.svg"), client);
-    m_Command2 = pictureButton("Command2", QStringLiteral(":/tavesko/stop.svg"), client);
-    m_Command1 = pictureButton("Command1", QStringLiteral(":/tavesko/start.svg"), client);
-    m_Command3 = pictureButton("Command3", QStringLiteral(":/tavesko/exit.svg"), client);
+    m_Command4 = pictureButton("Command4", u"resume", client);
+    m_Command2 = pictureButton("Command2", u"stop", client);
+    m_Command1 = pictureButton("Command1", u"start", client);
+    m_Command3 = pictureButton("Command3", u"exit", client);
     m_Command1->setDefault(true);
     setButtonTip(m_Command4, QStringLiteral("Reanudar"));
     setButtonTip(m_Command2, QStringLiteral("Parar"));

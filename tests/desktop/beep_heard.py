@@ -42,6 +42,9 @@ SOUNDING_RMS = 1000.0  # about -30 dBFS
 TONE_MIN_RMS = 8000.0  # the beep is a sine at -6 dBFS: RMS 11585
 SILENCE_MAX_RMS = 30.0  # about -60 dBFS
 MAX_ONSET_DELAY = 0.150  # from play() to the tone at the output
+# A null sink draws its samples ahead of its own clock by as much as the lowest latency any client
+# asks of it, and the recorder asks for this little: a sample is placed in time at most this early.
+RECORD_LATENCY = 0.004
 # A copy of the sound differs from the file by less than this (RMS); half a period off is 100 times
 # more, so only the true start of the tone matches.
 COPY_MAX_ERROR = 100.0
@@ -136,7 +139,7 @@ class Recorder:
         self.arrivals = []  # (steady clock, samples received by then)
         self.process = subprocess.Popen(
             ["parec", "-d", sink + ".monitor", "--format=s16le", f"--rate={RATE}",
-             "--channels=1", "--raw", "--latency-msec=20"],
+             "--channels=1", "--raw", f"--latency-msec={RECORD_LATENCY * 1000:g}"],
             env=env, stdout=subprocess.PIPE, bufsize=0)
         self.thread = threading.Thread(target=self._read, daemon=True)
         self.thread.start()
@@ -162,8 +165,8 @@ class Recorder:
         self.thread.join(timeout=5)
         samples = array.array("h")
         samples.frombytes(bytes(self.data[:len(self.data) // 2 * 2]))
-        # A sample cannot arrive before it was played: the earliest bound over all pieces is the
-        # steady clock reading of sample 0, within a few milliseconds.
+        # A sample cannot arrive much before it was played (RECORD_LATENCY at most): the earliest
+        # bound over all pieces is the steady clock reading of sample 0, within a few milliseconds.
         start = min(at - count / RATE for at, count in self.arrivals)
         return samples, start
 
@@ -298,9 +301,9 @@ def analyse(sink, samples, start, plays, tone):
               + (f", started again after {restarted * 1000:.0f} ms" if len(group) > 1 else "")
               + f", a whole copy of the sound (RMS off by {error:.1f}), RMS {level:.0f}"
               f" ({db(level):.1f} dBFS), {pitch:.1f} Hz")
-        if not 0 <= heard <= MAX_ONSET_DELAY:
+        if not -RECORD_LATENCY <= heard <= MAX_ONSET_DELAY:
             problems.append(f"{played} was heard {heard * 1000:.0f} ms later")
-        if not 0 <= restarted <= MAX_ONSET_DELAY:
+        if not -RECORD_LATENCY <= restarted <= MAX_ONSET_DELAY:
             problems.append(f"{played} started again {restarted * 1000:.0f} ms after its last play")
         if abs(tail) > WINDOW / RATE:
             problems.append(f"{played} sounded on {tail * 1000:.0f} ms past its end")

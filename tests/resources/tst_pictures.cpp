@@ -1,9 +1,12 @@
-#include <QIcon>
+#include "resources/pictures.h"
+
 #include <QImage>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QTest>
 
 #include <utility>
+
+using tavesko::pictureIcon;
 
 namespace {
 
@@ -13,9 +16,10 @@ const QList<std::pair<const char*, QSize>> pictures
     = {{"start", {33, 33}}, {"stop", {33, 33}},    {"resume", {33, 33}},
        {"exit", {33, 33}},  {"tavesko", {32, 32}}, {"about", {41, 49}}};
 
-QString resourcePath(const char* name)
+QString drawing(const char* name, int scale)
 {
-    return QStringLiteral(":/tavesko/%1.svg").arg(QLatin1String(name));
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return QStringLiteral(":/tavesko/%1%2.png").arg(QLatin1String(name), suffix);
 }
 
 int opaquePixels(const QImage& image)
@@ -40,6 +44,11 @@ bool edgesAreClear(const QImage& image)
     return true;
 }
 
+QImage argb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 // The pictures come from the linked resource library alone: this executable never calls
@@ -47,52 +56,74 @@ bool edgesAreClear(const QImage& image)
 class PicturesTest : public QObject {
     Q_OBJECT
 
+    static void addScales()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scale");
+        for (const auto& [name, size] : pictures)
+            for (const int scale : {1, 2})
+                QTest::addRow("%s@%dx", name, scale) << QString::fromLatin1(name) << size << scale;
+    }
+
 private Q_SLOTS:
-    void isValidSvgDrawnForItsPlace_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QSize>("size");
-        for (const auto& [name, size] : pictures)
-            QTest::newRow(name) << resourcePath(name) << size;
-    }
-    void isValidSvgDrawnForItsPlace()
-    {
-        QFETCH(QString, path);
-        QFETCH(QSize, size);
-        const QSvgRenderer renderer(path);
-        QVERIFY2(renderer.isValid(), qPrintable(path));
-        // A picture drawn on a grid of another size is scaled by a fraction and blurs.
-        QCOMPARE(renderer.defaultSize(), size);
-        QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), size));
-    }
 
-    void rendersAtOneAndTwoTimes_data()
+    // Each drawing is a PNG of exactly its scale's size, with something solid on a tenth of its
+    // area at least and nothing cut by the edge.
+    void isDrawnWhole_data() { addScales(); }
+    void isDrawnWhole()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<qreal>("scale");
-        for (const auto& [name, size] : pictures)
-            for (const qreal scale : {1.0, 2.0})
-                QTest::addRow("%s@%gx", name, scale) << resourcePath(name) << size << scale;
-    }
-    void rendersAtOneAndTwoTimes()
-    {
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QFETCH(QSize, size);
-        QFETCH(qreal, scale);
-
-        // The way the windows show them: through QIcon, at the display's pixel ratio.
-        const QIcon icon(path);
-        QVERIFY(!icon.isNull());
-        const QImage image
-            = icon.pixmap(size, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+        QFETCH(int, scale);
+        QImageReader reader(drawing(qPrintable(name), scale));
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage image = argb(reader.read());
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), size * scale);
-
-        // Something solid covers a tenth of the area at least, and nothing is cut by the edge.
         const int opaque = opaquePixels(image);
         const int area = image.width() * image.height();
         QVERIFY2(opaque * 10 > area, qPrintable(QStringLiteral("%1 of %2").arg(opaque).arg(area)));
         QVERIFY(edgesAreClear(image));
+    }
+
+    // The windows show the pictures through the icon at the screen's pixel ratio: each scale
+    // must be its own drawing, pixel for pixel, and not the other one scaled and blurred.
+    void isWhatTheIconShows_data() { addScales(); }
+    void isWhatTheIconShows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        const QIcon icon = pictureIcon(name);
+        QVERIFY(!icon.isNull());
+        const QPixmap shown = icon.pixmap(size, scale);
+        QCOMPARE(shown.devicePixelRatio(), qreal(scale));
+        // Compared as drawn on screen: a pixmap keeps its colours premultiplied by their alpha.
+        const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(shown.toImage().convertToFormat(premultiplied),
+                 QImage(drawing(qPrintable(name), scale)).convertToFormat(premultiplied));
+    }
+
+    // A button that cannot be pressed shows its picture greyed, at the same size.
+    void isGreyedWhenDisabled_data() { addScales(); }
+    void isGreyedWhenDisabled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        const QIcon icon = pictureIcon(name);
+        const QImage normal = argb(icon.pixmap(size, scale).toImage());
+        const QImage greyed = argb(icon.pixmap(size, scale, QIcon::Disabled).toImage());
+        QCOMPARE(greyed.size(), normal.size());
+        QVERIFY(greyed != normal);
+    }
+
+    // The desktop is offered every drawing of the window icon, to pick for its panel and title.
+    void offersBothSizes()
+    {
+        QCOMPARE(pictureIcon(u"tavesko").availableSizes(), QList<QSize>({{32, 32}, {64, 64}}));
+        QVERIFY(pictureIcon(u"missing").isNull());
     }
 };
 
