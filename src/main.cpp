@@ -2,8 +2,8 @@
 #include "about/hostsystem.h"
 #include "commandline.h"
 #include "countdown/programclock.h"
-#include "desktop/beepsound.h"
 #include "desktop/expirynotice.h"
+#include "desktop/programbeep.h"
 #include "desktop/screenawake.h"
 #include "desktop/taskbarprogress.h"
 #include "language/settingsplace.h"
@@ -66,8 +66,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(desktopEntry);
 
     const tavesko::ProgramClock clock;
-    tavesko::BeepSound sound;
-    tavesko::QtNotifier notifier([&sound] { sound.play(); });
+    const auto sound = tavesko::makeProgramBeep();
+    tavesko::QtNotifier notifier([&sound] { sound->play(); });
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
     const auto expiryNotice

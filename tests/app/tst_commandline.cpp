@@ -40,10 +40,13 @@ void TestCommandLine::answersBeforeAnyWindow_data()
         << "tavesko: unknown option '--fast'";
     QTest::newRow("settings option misspelt") << QStringList{"--user-setting"} << 2 << ""
                                               << "tavesko: unknown option '--user-setting'";
+#if defined(Q_OS_LINUX)
+    // Only Linux can be without a display: Windows always has its desktop.
     QTest::newRow("no display") << QStringList{} << 1 << ""
                                 << "tavesko: no display to show the window on";
     QTest::newRow("settings option, no display") << QStringList{"--user-settings"} << 1 << ""
                                                  << "tavesko: no display to show the window on";
+#endif
 }
 
 void TestCommandLine::answersBeforeAnyWindow()
