@@ -62,7 +62,9 @@ void TestCommandLine::answersBeforeAnyWindow()
         environment.remove(QLatin1String(name));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TAVESKO_EXECUTABLE), arguments);
+    // Read as text: on Windows the answer's lines end in CR LF, as console output does there.
+    program.start(QStringLiteral(TAVESKO_EXECUTABLE), arguments,
+                  QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY(program.waitForFinished(20000));
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

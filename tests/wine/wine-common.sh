@@ -30,6 +30,9 @@ wine_make_prefix() {
     wine wineboot --init </dev/null >"$WINEPREFIX/wineboot.log" 2>&1 \
         || fail "Wine cannot start: wineboot failed (see $WINEPREFIX/wineboot.log)"
     wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || fail "Wine cannot start: its registry does not answer"
+    # Modern Windows, which has no Windows Help viewer.
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1 \
+        || fail "cannot set the Windows version"
     local substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
     local face
     for face in 'Arial:Liberation Sans' 'Helvetica:Liberation Sans' 'MS Sans Serif:Liberation Sans' \
@@ -43,4 +46,43 @@ wine_make_prefix() {
 wine_end() {
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
+}
+
+# A private X server on a free display, ended with wine_end_screen; DISPLAY names it.
+wine_start_screen() {
+    local work=$1
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    WINE_SCREEN=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "the X server did not start (see $work/xvfb.log)"
+    export DISPLAY=:$(cat "$work/display")
+}
+
+wine_end_screen() {
+    kill "$WINE_SCREEN" 2>/dev/null
+    wait "$WINE_SCREEN" 2>/dev/null
+}
+
+# The id of the visible window with exactly this title, waiting up to the seconds given.
+window_titled() {
+    local title=$1 seconds=$2 id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to the seconds given for a process to end; false if it is still running.
+ended_within() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }

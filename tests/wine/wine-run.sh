@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs one cross-built test program under Wine and exits with the program's exit status. The
 # first program of a test run makes the prefix, with one wineserver that the programs after it
-# share and that ends half a minute after the last. The programs draw on Qt's offscreen platform,
-# so the prefix uses Wine's display-less graphics driver.
+# share and that ends half a minute after the last. The programs draw on Qt's offscreen platform
+# and need no display.
 #   wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
 set -uo pipefail
 source "$(dirname "$0")/wine-common.sh"
@@ -13,13 +13,33 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 if [ ! -f "$prefix/.ready" ]; then
-    wine_make_prefix "$prefix" 30
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null 2>&1 \
-        || fail "cannot choose Wine's graphics driver"
+    # Without the lock's descriptor: the wineserver and Wine's services outlive this script.
+    wine_make_prefix "$prefix" 30 9>&-
+    # Qt's offscreen platform reads fonts from one folder: Liberation Sans alone, so that every
+    # face falls back to the one with Arial's metrics, as fontconfig maps it on Linux.
+    fonts=$(dirname "$prefix")/fonts
+    mkdir -p "$fonts"
+    ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$fonts/" \
+        || fail "Liberation Sans is not installed (fonts-liberation)"
+    # Wine passes no QT_ variable of the caller on, so the prefix's own environment sets them:
+    # the offscreen platform and its fonts, and Qt Test's output on standard output instead of
+    # the debugger.
+    for variable in QT_QPA_PLATFORM=offscreen "QT_QPA_FONTDIR=$(winepath -w "$fonts" 2>/dev/null)" \
+        QT_FORCE_STDERR_LOGGING=1; do
+        wine reg add 'HKCU\Environment' /v "${variable%%=*}" /t REG_SZ /d "${variable#*=}" /f \
+            </dev/null >/dev/null 2>&1 9>&- || fail "cannot set $variable in the prefix"
+    done
     touch "$prefix/.ready"
 fi
 exec 9>&-
 
 wine_environment "$prefix"
 unset DISPLAY WAYLAND_DISPLAY
-exec wine "$@"
+# Services Wine starts on the program's behalf outlive it: they must not hold the test's output
+# open, or the test would not end until they do.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+wine "$@" </dev/null >"$output" 2>&1
+status=$?
+cat "$output"
+exit "$status"

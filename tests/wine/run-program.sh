@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Starts the real tavesko.exe under Wine on a virtual screen of its own, through Qt's windows
+# platform, once for each settings file below. Each time the window must appear with the title
+# of its language and its figures drawn; Start must count a three-second entry down, the figures
+# changing, to the expiry box; and Exit must leave exactly that language's line in pelmo.ini of
+# the folder the program was started from. Wine or the X server not starting fails the test.
+#   run-program.sh TAVESKO_EXE WORK_DIR
+set -uo pipefail
+here=$(dirname "$(realpath "$0")")
+source "$here/wine-common.sh"
+for program in Xvfb xdotool import; do
+    command -v "$program" >/dev/null || fail "$program is not installed (scripts/packages/windows.txt)"
+done
+
+exe=$(realpath "$1")
+work=$(realpath -m "$2")
+[ -f "$exe" ] || fail "$exe has not been built"
+rm -rf "$work"
+mkdir -p "$work"
+
+end() {
+    wine_end
+    wine_end_screen
+}
+trap end EXIT
+wine_start_screen "$work"
+
+echo "== creating the Wine prefix"
+wine_make_prefix "$work/prefix"
+
+# The window's band of large figures, top left, as raw pixels.
+figures() {
+    import -window "$1" -crop 180x64+0+0 +repage rgb:- 2>/dev/null
+}
+
+# Dark pixels in the band: the figures drawn in black on the window's light face.
+dark_pixels() {
+    figures "$1" | od -An -v -tu1 -w3 | awk '$1 < 96 && $2 < 96 && $3 < 96 { n++ } END { print n + 0 }'
+}
+
+failures=0
+check_case() {
+    local name=$1 before=$2 title=$3 box_title=$4 after=$5
+    local dir="$work/$name"
+    echo "== $name"
+    mkdir -p "$dir"
+    [ -z "$before" ] || printf '%b' "$before" >"$dir/pelmo.ini"
+    (cd "$dir" && exec wine "$exe" >"$dir/program.log" 2>&1) &
+    local program=$!
+
+    local window
+    window=$(window_titled "$title" 60) || { echo "FAIL: no window titled '$title'"; return 1; }
+    local dark
+    dark=$(dark_pixels "$window")
+    [ "$dark" -ge 150 ] || { echo "FAIL: the figures are not drawn ($dark dark pixels)"; return 1; }
+
+    # The entry holds the last length; a three-second one replaces it and Enter starts.
+    xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 \
+        key --clearmodifiers ctrl+a type 3
+    xdotool key --clearmodifiers Return
+    local seen=() box="" shot
+    for _ in $(seq 80); do
+        shot=$(figures "$window" | sha1sum | cut -c1-40)
+        [ "${seen[-1]:-}" = "$shot" ] || seen+=("$shot")
+        box=$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | head -n1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || { echo "FAIL: no '$box_title' box after the countdown"; return 1; }
+    # 05 00 at start, then 00 03, 00 02, 00 01: at least four different pictures of the figures.
+    [ "${#seen[@]}" -ge 4 ] || { echo "FAIL: the figures changed only ${#seen[@]} times"; return 1; }
+    echo "figures drawn ($dark dark pixels), ${#seen[@]} different pictures while counting down"
+
+    xdotool key --window "$box" --clearmodifiers Return
+    sleep 0.5
+    xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 key --clearmodifiers ctrl+x
+    ended_within "$program" 20 || { echo "FAIL: Exit did not end the program"; return 1; }
+    local written
+    written=$(od -An -c "$dir/pelmo.ini" 2>/dev/null | tr -s ' ')
+    [ "$(cat "$dir/pelmo.ini" 2>/dev/null)" = "$(printf '%b' "$after")" ] \
+        && cmp -s "$dir/pelmo.ini" <(printf '%b' "$after") \
+        || { echo "FAIL: pelmo.ini holds '$written', not '$after'"; return 1; }
+    echo "pelmo.ini holds exactly$written"
+}
+
+# name, settings file before, window title, expiry box title, settings file after
+check_case english "" Dorvane "Dorvane warning" 'English\r\n' || failures=$((failures + 1))
+check_case spanish 'Espanyol\r\n' Tavesko "Aviso de Tavesko" 'Espanyol\r\n' || failures=$((failures + 1))
+
+if [ "$failures" -ne 0 ]; then
+    echo "FAILED: $failures cases; the work is left in $work"
+    exit 1
+fi
+echo "PASS: the program under Wine"
