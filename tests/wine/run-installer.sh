@@ -49,7 +49,7 @@ wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavesko\T
     >"$work/program.log" 2>&1 &
 program=$!
 window=$(window_titled Dorvane 60) || fail "the installed program shows no window"
-xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 key --clearmodifiers ctrl+x
+keys "$window" ctrl+x
 ended_within "$program" 20 || fail "Exit did not end the installed program"
 [ ! -e "$folder/bin/pelmo.ini" ] && [ ! -e "$folder/pelmo.ini" ] \
     || fail "the settings file was written into Program Files"

@@ -55,25 +55,24 @@ check_case() {
     [ "$dark" -ge 150 ] || { echo "FAIL: the figures are not drawn ($dark dark pixels)"; return 1; }
 
     # The entry holds the last length; a three-second one replaces it and Enter starts.
-    xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 \
-        key --clearmodifiers ctrl+a type 3
-    xdotool key --clearmodifiers Return
-    local seen=() box="" shot
+    keys "$window" ctrl+a 3 Return
+    local seen=0 last="" box="" shot
     for _ in $(seq 80); do
         shot=$(figures "$window" | sha1sum | cut -c1-40)
-        [ "${seen[-1]:-}" = "$shot" ] || seen+=("$shot")
+        [ "$last" = "$shot" ] || seen=$((seen + 1))
+        last=$shot
         box=$(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null | head -n1)
         [ -n "$box" ] && break
         sleep 0.1
     done
     [ -n "$box" ] || { echo "FAIL: no '$box_title' box after the countdown"; return 1; }
     # 05 00 at start, then 00 03, 00 02, 00 01: at least four different pictures of the figures.
-    [ "${#seen[@]}" -ge 4 ] || { echo "FAIL: the figures changed only ${#seen[@]} times"; return 1; }
-    echo "figures drawn ($dark dark pixels), ${#seen[@]} different pictures while counting down"
+    [ "$seen" -ge 4 ] || { echo "FAIL: the figures showed only $seen different pictures"; return 1; }
+    echo "figures drawn ($dark dark pixels), $seen different pictures while counting down"
 
-    xdotool key --window "$box" --clearmodifiers Return
+    keys "$box" Return
     sleep 0.5
-    xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 key --clearmodifiers ctrl+x
+    keys "$window" ctrl+x
     ended_within "$program" 20 || { echo "FAIL: Exit did not end the program"; return 1; }
     local written
     written=$(od -An -c "$dir/pelmo.ini" 2>/dev/null | tr -s ' ')

@@ -86,3 +86,11 @@ ended_within() {
     done
     return 1
 }
+
+# Clicks into the window's entry box, which takes the keys then, and presses the keys given.
+# Without a window manager nothing else gives the window the keyboard.
+keys() {
+    local window=$1
+    shift
+    xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 key "$@" 2>>"$WINEPREFIX/xdotool.log"
+}
