@@ -35,7 +35,7 @@ wine_make_prefix "$work/prefix"
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Tavesko"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavesko"
-user_settings="$drive/users/$USER/AppData/Roaming/Tavesko/pelmo.ini"
+user_settings="$drive/users/$(id -un)/AppData/Roaming/Tavesko/pelmo.ini"
 
 echo "== installing silently"
 wine "$installer" /S >"$work/install.log" 2>&1 || fail "the installer failed (see $work/install.log)"
@@ -45,12 +45,18 @@ done
 echo "installed: Program Files/Tavesko/bin/tavesko.exe, its uninstaller and its shortcut"
 
 echo "== starting it from the Start menu"
-wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavesko\Tavesko.lnk' \
-    >"$work/program.log" 2>&1 &
-program=$!
+# Wine's start hands the shortcut to the shell and returns, so the program is watched by name.
+wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavesko\Tavesko.lnk' \
+    >"$work/program.log" 2>&1 || fail "the shortcut cannot be started"
 window=$(window_titled Dorvane 60) || fail "the installed program shows no window"
+wine_program_running 'Tavesko\bin\tavesko.exe --user-settings' \
+    || fail "the shortcut did not start Program Files/Tavesko/bin/tavesko.exe --user-settings"
 keys "$window" ctrl+x
-ended_within "$program" 20 || fail "Exit did not end the installed program"
+for _ in $(seq 200); do
+    wine_program_running 'Tavesko\bin\tavesko.exe' || break
+    sleep 0.1
+done
+! wine_program_running 'Tavesko\bin\tavesko.exe' || fail "Exit did not end the installed program"
 [ ! -e "$folder/bin/pelmo.ini" ] && [ ! -e "$folder/pelmo.ini" ] \
     || fail "the settings file was written into Program Files"
 cmp -s "$user_settings" <(printf 'English\r\n') \

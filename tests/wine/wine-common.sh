@@ -94,3 +94,14 @@ keys() {
     shift
     xdotool mousemove --window "$window" 160 97 click 1 sleep 0.3 key "$@" 2>>"$WINEPREFIX/xdotool.log"
 }
+
+# Whether a Windows program of this prefix whose command line holds the text given is running.
+# Wine names its processes by their Windows command line; the prefix tells them from others'.
+wine_program_running() {
+    local pid
+    for pid in $(pgrep -f -- '\.exe'); do
+        { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qF -- "$1" || continue
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
