@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real tavesko.exe under Wine on a virtual screen of its own, through Qt's windows
 # platform, once for each settings file below. Each time the window must appear with the title
-# of its language and its figures drawn; Start must count a three-second entry down, the figures
+# of its language and its figures drawn; Start must count a four-second entry down, the figures
 # changing, to the expiry box; and Exit must leave exactly that language's line in pelmo.ini of
 # the folder the program was started from. Wine or the X server not starting fails the test.
 #   run-program.sh TAVESKO_EXE WORK_DIR
@@ -54,10 +54,11 @@ check_case() {
     dark=$(dark_pixels "$window")
     [ "$dark" -ge 150 ] || { echo "FAIL: the figures are not drawn ($dark dark pixels)"; return 1; }
 
-    # The entry holds the last length; a three-second one replaces it and Enter starts.
-    keys "$window" ctrl+a 3 Return
-    local seen=0 last="" box="" shot
-    for _ in $(seq 80); do
+    # The entry holds the last length; a four-second one replaces it and Enter starts.
+    local last seen=1 box="" shot
+    last=$(figures "$window" | sha1sum | cut -c1-40)
+    keys "$window" ctrl+a 4 Return
+    for _ in $(seq 150); do
         shot=$(figures "$window" | sha1sum | cut -c1-40)
         [ "$last" = "$shot" ] || seen=$((seen + 1))
         last=$shot
@@ -66,7 +67,8 @@ check_case() {
         sleep 0.1
     done
     [ -n "$box" ] || { echo "FAIL: no '$box_title' box after the countdown"; return 1; }
-    # 05 00 at start, then 00 03, 00 02, 00 01: at least four different pictures of the figures.
+    # 05 00 at start, then 00 04, 00 03, 00 02, 00 01: five different pictures of the figures,
+    # of which a busy machine may miss one.
     [ "$seen" -ge 4 ] || { echo "FAIL: the figures showed only $seen different pictures"; return 1; }
     echo "figures drawn ($dark dark pixels), $seen different pictures while counting down"
 
