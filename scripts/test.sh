@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the layout, builds the Debian package and installs it,
 # and builds and runs every test twice: with warnings as errors, and again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; last, cross-builds the Windows program and its
+# installer and runs their tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,4 @@ for preset in ci ci-sanitize; do
     ctest --preset "$preset" -j "$(nproc)"
 done
 bash scripts/fuzz.sh
+bash scripts/windows/build.sh --test

@@ -38,7 +38,11 @@ wine_make_prefix() {
     for face in 'Arial:Liberation Sans' 'Helvetica:Liberation Sans' 'MS Sans Serif:Liberation Sans' \
         'MS Shell Dlg:Liberation Sans' 'MS Shell Dlg 2:Liberation Sans' 'Segoe UI:Liberation Sans' \
         'Tahoma:Liberation Sans' 'Times New Roman:Liberation Serif' 'Courier New:Liberation Mono'; do
+        # Substitutes serve GDI; replacements also list the face among the installed ones,
+        # which is where Qt looks.
         wine reg add "$substitutes" /v "${face%%:*}" /t REG_SZ /d "${face#*:}" /f >/dev/null 2>&1 \
+            && wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /t REG_SZ \
+                /d "${face#*:}" /f >/dev/null 2>&1 \
             || fail "cannot map the font ${face%%:*}"
     done
 }
