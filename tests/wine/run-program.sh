@@ -3,8 +3,9 @@
 # platform, once for each settings file below. Each time the window must appear with the title
 # of its language and its figures drawn; Start must count a four-second entry down, the figures
 # changing, to the expiry box; and Exit must leave exactly that language's line in pelmo.ini of
-# the folder the program was started from. Wine or the X server not starting fails the test.
-#   run-program.sh TAVESKO_EXE WORK_DIR
+# the folder the program was started from. The end of the session must write that line too.
+# Wine or the X server not starting fails the test.
+#   run-program.sh TAVESKO_EXE ENDSESSION_EXE WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
 source "$here/wine-common.sh"
@@ -13,8 +14,10 @@ for program in Xvfb xdotool import; do
 done
 
 exe=$(realpath "$1")
-work=$(realpath -m "$2")
+endsession=$(realpath "$2")
+work=$(realpath -m "$3")
 [ -f "$exe" ] || fail "$exe has not been built"
+[ -f "$endsession" ] || fail "$endsession has not been built"
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -84,9 +87,28 @@ check_case() {
     echo "pelmo.ini holds exactly$written"
 }
 
+# A logoff: the session's end writes the language as Exit does. "Esperanto" reads as Spanish, so
+# only a write makes the file say "Espanyol".
+check_session_end() {
+    local dir="$work/session-end"
+    echo "== session end"
+    mkdir -p "$dir"
+    printf 'Esperanto' >"$dir/pelmo.ini"
+    (cd "$dir" && exec wine "$exe" >"$dir/program.log" 2>&1) &
+    local program=$!
+    window_titled Tavesko 60 >/dev/null || { echo "FAIL: no window titled 'Tavesko'"; return 1; }
+    wine "$endsession" Tavesko || { echo "FAIL: the session's end could not be told"; return 1; }
+    cmp -s "$dir/pelmo.ini" <(printf 'Espanyol\r\n') \
+        || { echo "FAIL: the session's end left pelmo.ini as '$(cat "$dir/pelmo.ini")'"; return 1; }
+    echo "the session's end wrote Espanyol"
+    keys "$(window_titled Tavesko 5)" ctrl+x
+    ended_within "$program" 20 || { echo "FAIL: Exit did not end the program"; return 1; }
+}
+
 # name, settings file before, window title, expiry box title, settings file after
 check_case english "" Dorvane "Dorvane warning" 'English\r\n' || failures=$((failures + 1))
 check_case spanish 'Espanyol\r\n' Tavesko "Aviso de Tavesko" 'Espanyol\r\n' || failures=$((failures + 1))
+check_session_end || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
     echo "FAILED: $failures cases; the work is left in $work"
