@@ -1,4 +1,5 @@
 #include "desktop/programbeep.h"
+#include "desktop/wavesound.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -37,12 +38,15 @@ private:
     const QByteArray m_file;
 };
 
+// The file as Windows takes it; one that is no 16-bit WAV, damaged or cut short, gives no sound
+// rather than noise, as on Linux.
 QByteArray readProgramSound()
 {
     QFile file(QStringLiteral(":/tavesko/sounds/beep.wav"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    const QByteArray bytes = file.readAll();
+    return readWave(bytes) ? bytes : QByteArray();
 }
 
 } // namespace
