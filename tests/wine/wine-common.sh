@@ -1,5 +1,6 @@
 # Shared by the scripts that run the Windows build under Wine: the environment for a private
-# prefix, and making that prefix. Source it, then call wine_make_prefix PREFIX.
+# prefix and making it, a private X server, and finding, driving and waiting for windows and
+# programs. Source it, then call wine_make_prefix PREFIX.
 
 fail() {
     echo "FAIL: $*"
@@ -19,9 +20,9 @@ wine_environment() {
 }
 
 # A fresh prefix with its own wineserver, kept running until wine_end, or for the seconds given
-# after its last program has ended. The faces Windows programs
-# ask for are mapped to the metric-compatible Liberation faces, as a Windows machine has them;
-# otherwise Wine falls back to a serif face.
+# after its last program has ended. It says it is Windows 10, and the faces Windows programs ask
+# for are mapped to the metric-compatible Liberation faces; otherwise Wine falls back to a serif
+# face.
 wine_make_prefix() {
     wine_environment "$1"
     rm -rf "$WINEPREFIX"
