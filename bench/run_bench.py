@@ -140,9 +140,11 @@ def measure_startup(programs, runs):
             for name, program in (("tavesko", programs.tavesko), ("bare", programs.bare)):
                 result = run_json(programs.probe_command(program, first_frame_only=True), env, 60)
                 results[name].append(result["first_frame_ms"])
-                if name == "bare":
-                    results["bare_inprocess"].append(
-                        result["first_frame_ms"] - inprocess_first_frame_ms(result))
+                # The bare window's own note of its first frame can be lost when the probe ends
+                # it at once; that run then has no in-process figure.
+                inprocess = inprocess_first_frame_ms(result) if name == "bare" else None
+                if inprocess is not None:
+                    results["bare_inprocess"].append(result["first_frame_ms"] - inprocess)
     return results
 
 
