@@ -14,7 +14,8 @@ namespace tavesko {
 // A notification of the freedesktop notification service (org.freedesktop.Notifications, offered
 // by GNOME Shell, KDE Plasma, Xfce, dunst and others) on the given bus. No call waits for the
 // service: Notify is answered later with the notice's id, and a bus or service that is missing or
-// does not answer shows nothing. A notice withdrawn before its id came is closed on arrival.
+// does not answer shows nothing. A notice withdrawn before its id came is closed on arrival; one
+// wanted while another is still on its way is sent once that one's id has come, never dropped.
 class FreedesktopExpiryNotice final : public ExpiryNotice {
 public:
     // How long the service may take to answer Notify before it counts as not there; also the
@@ -36,6 +37,12 @@ public:
     bool isShowing() const { return m_id.has_value(); }
 
 private:
+    struct Content {
+        QString title;
+        QString text;
+    };
+
+    void notify(const Content& content);
     void answered(const QDBusPendingCall& call);
     void close(uint id);
 
@@ -43,9 +50,11 @@ private:
     QString m_applicationName;
     QString m_desktopEntry;
     std::chrono::milliseconds m_replyTimeout;
-    bool m_wanted = false;
     bool m_ending = false;
     std::unique_ptr<QDBusPendingCallWatcher> m_pending;
+    // What happened while the Notify in m_pending was on its way, to be done once it is answered.
+    bool m_withdrawnMeanwhile = false;
+    std::optional<Content> m_wantedNext;
     std::optional<uint> m_id;
 };
 

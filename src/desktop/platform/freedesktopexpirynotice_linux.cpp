@@ -48,16 +48,30 @@ FreedesktopExpiryNotice::~FreedesktopExpiryNotice()
 
 void FreedesktopExpiryNotice::show(const QString& title, const QString& text)
 {
-    m_wanted = true;
-    // One notice on its way at a time; the user answers one alarm before the next can ring.
-    if (m_pending || !m_bus.isConnected())
-        return;
+    // One Notify on its way at a time: the next one needs to know which notice it replaces.
+    if (m_pending)
+        m_wantedNext = Content{title, text};
+    else if (m_bus.isConnected())
+        notify({title, text});
+}
+
+void FreedesktopExpiryNotice::withdraw()
+{
+    m_wantedNext.reset();
+    if (m_pending)
+        m_withdrawnMeanwhile = true;
+    if (const std::optional<uint> id = std::exchange(m_id, std::nullopt))
+        close(*id);
+}
+
+void FreedesktopExpiryNotice::notify(const Content& content)
+{
     QDBusMessage call = notificationsCall(QStringLiteral("Notify"));
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), m_desktopEntry},
         {QStringLiteral("urgency"), QVariant::fromValue(CriticalUrgency)},
     };
-    call << m_applicationName << m_id.value_or(0) << m_desktopEntry << title << text
+    call << m_applicationName << m_id.value_or(0) << m_desktopEntry << content.title << content.text
          << QStringList() << hints << NeverExpires;
     m_pending = std::make_unique<QDBusPendingCallWatcher>(
         m_bus.asyncCall(call, static_cast<int>(m_replyTimeout.count())));
@@ -69,22 +83,16 @@ void FreedesktopExpiryNotice::show(const QString& title, const QString& text)
                      });
 }
 
-void FreedesktopExpiryNotice::withdraw()
-{
-    m_wanted = false;
-    if (const std::optional<uint> id = std::exchange(m_id, std::nullopt))
-        close(*id);
-}
-
 void FreedesktopExpiryNotice::answered(const QDBusPendingCall& call)
 {
+    const bool withdrawn = std::exchange(m_withdrawnMeanwhile, false);
     const QDBusPendingReply<uint> reply = call;
-    if (!reply.isValid())
-        return;
-    if (m_wanted)
-        m_id = reply.value();
-    else
+    if (reply.isValid() && withdrawn)
         close(reply.value());
+    else if (reply.isValid())
+        m_id = reply.value();
+    if (const std::optional<Content> next = std::exchange(m_wantedNext, std::nullopt))
+        show(next->title, next->text);
 }
 
 void FreedesktopExpiryNotice::close(uint id)
