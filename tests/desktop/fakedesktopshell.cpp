@@ -7,7 +7,7 @@
 //   update URI progress=FRACTION visible=true|false   (progress=- when the signal has none)
 //   mark                        (Mark on /test: everything the caller sent before has been seen)
 //
-// Usage: fakedesktopshell [--reply-after=MS]
+// Usage: fakedesktopshell [--reply-after=MS | --never-reply]
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -47,6 +47,7 @@ class Notifications : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
+    // replyAfter: milliseconds before Notify is answered; negative for never.
     explicit Notifications(int replyAfter)
         : m_replyAfter(replyAfter)
     {
@@ -68,8 +69,9 @@ public Q_SLOTS:
                   .arg(actions.size())
                   .arg(listed(hints))
                   .arg(expireTimeout));
-        if (m_replyAfter > 0) {
+        if (m_replyAfter != 0)
             setDelayedReply(true);
+        if (m_replyAfter > 0) {
             QTimer::singleShot(
                 m_replyAfter, this,
                 [bus = connection(), reply = message().createReply(id)] { bus.send(reply); });
@@ -117,10 +119,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int replyAfter = 0;
     for (const QString& argument : app.arguments().mid(1)) {
-        if (argument.startsWith(QLatin1String("--reply-after="))) {
+        if (argument == QLatin1String("--never-reply")) {
+            replyAfter = -1;
+        } else if (argument.startsWith(QLatin1String("--reply-after="))) {
             replyAfter = argument.mid(14).toInt();
         } else {
-            std::fprintf(stderr, "usage: fakedesktopshell [--reply-after=MS]\n");
+            std::fprintf(stderr, "usage: fakedesktopshell [--reply-after=MS | --never-reply]\n");
             return 2;
         }
     }

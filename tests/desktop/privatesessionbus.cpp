@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr int StartTimeoutMs = 10000;
+// Only bounds a bus that does not come up: a busy machine may take long to start one.
+constexpr int StartTimeoutMs = 60000;
 
 } // namespace
 

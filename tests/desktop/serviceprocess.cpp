@@ -29,7 +29,8 @@ bool ServiceProcess::start(const QString& busAddress, const QStringList& options
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(m_program, options);
     const QString name = QFileInfo(m_program).fileName();
-    const QDeadlineTimer deadline(10000);
+    // Only bounds a service that does not come up: a busy machine may take long to start one.
+    const QDeadlineTimer deadline(60000);
     while (!m_process.canReadLine()) {
         if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()
             || !m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {

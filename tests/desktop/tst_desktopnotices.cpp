@@ -11,10 +11,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 
 using namespace tavesko;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Far longer than a busy machine takes to answer: the fake shell's answer, however late, is
+// never taken for none.
+constexpr auto PatientReplyTimeout = 60s;
+// As long as a busy machine may take for what a test waits for. A failed QTRY waits three times
+// as long before it reports, which must stay well inside the test's own time limit.
+constexpr int PatientWaitMs = 20000;
 
 const QString DesktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
 const QString Mark = QStringLiteral("mark");
@@ -50,7 +59,7 @@ bool waitForMark(ServiceProcess& shell, const QDBusConnection& bus)
                  QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/test"),
                  QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Mark")),
              QDBus::NoBlock);
-    return QTest::qWaitFor([&] { return shell.calls().count(Mark) > marks; }, 5000);
+    return QTest::qWaitFor([&] { return shell.calls().count(Mark) > marks; }, PatientWaitMs);
 }
 
 QStringList withoutMarks(QStringList calls)
@@ -139,36 +148,42 @@ QDBusConnection TestDesktopNotices::connect()
 }
 
 // The window is active, shown behind another window, or minimised when the countdown expires.
+// Each box stays open until its notice is showing, but the first answeredEarly boxes are answered
+// as soon as the shell has seen their notice, before its id has come back.
 void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("replyAfterMs");
+    QTest::addColumn<int>("answeredEarly");
     QTest::addColumn<QStringList>("expected");
 
     const QString spanish
         = notified(31, QStringLiteral("Aviso de Tavesko"), QStringLiteral("Tiempo agotado"));
     const QString english
         = notified(31, QStringLiteral("Dorvane warning"), QStringLiteral("Time expired"));
+    const QString second
+        = notified(32, QStringLiteral("Dorvane warning"), QStringLiteral("Time expired"));
     const QString start = QStringLiteral("type 1; start; tick 1.0");
 
-    QTest::newRow("active: the box alone") << "active" << start << 0 << QStringList();
+    QTest::newRow("active: the box alone") << "active" << start << 0 << 0 << QStringList();
     QTest::newRow("behind another window, English")
-        << "behind" << start << 0 << QStringList{english, closed(31)};
+        << "behind" << start << 0 << 0 << QStringList{english, closed(31)};
     QTest::newRow("minimised, Spanish")
         << "minimised"
-        << "spanish; " + start << 0 << QStringList{spanish, closed(31)};
+        << "spanish; " + start << 0 << 0 << QStringList{spanish, closed(31)};
     QTest::newRow("two alarms, one notice each")
-        << "behind" << start + "; " + start << 0
-        << QStringList{
-               english, closed(31),
-               notified(32, QStringLiteral("Dorvane warning"), QStringLiteral("Time expired")),
-               closed(32)};
-    QTest::newRow("asking for a number is no alarm") << "behind"
-                                                     << "type abc; start" << 0 << QStringList();
-    // The box is answered before the service has said which notice it showed.
+        << "behind" << start + "; " + start << 0 << 0
+        << QStringList{english, closed(31), second, closed(32)};
+    QTest::newRow("asking for a number is no alarm")
+        << "behind"
+        << "type abc; start" << 0 << 0 << QStringList();
+    // The service is slow to say which notice it showed.
     QTest::newRow("box closed before the notice's id came: closed on arrival")
-        << "behind" << start << 300 << QStringList{english, closed(31)};
+        << "behind" << start << 300 << 1 << QStringList{english, closed(31)};
+    QTest::newRow("second alarm before the first notice's id came: first closed, second shown")
+        << "behind" << start + "; " + start << 300 << 1
+        << QStringList{english, closed(31), second, closed(32)};
 }
 
 void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
@@ -176,13 +191,15 @@ void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
     QFETCH(QString, window);
     QFETCH(QString, steps);
     QFETCH(int, replyAfterMs);
+    QFETCH(int, answeredEarly);
     QFETCH(QStringList, expected);
 
     ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
     QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=%1").arg(replyAfterMs)}),
              qPrintable(shell.error()));
     const QDBusConnection bus = connect();
-    FreedesktopExpiryNotice notice(bus, QStringLiteral("Tavesko"), DesktopEntry);
+    FreedesktopExpiryNotice notice(bus, QStringLiteral("Tavesko"), DesktopEntry,
+                                   PatientReplyTimeout);
     Form1Fixture f;
     f.expiryNotice = &notice;
 
@@ -209,8 +226,10 @@ void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
     };
     QList<qsizetype> showingWhileOpen;
     std::function<void()> whileOpen = [&] {
+        if (notices && showingWhileOpen.size() >= answeredEarly)
+            QTRY_VERIFY_WITH_TIMEOUT(notice.isShowing(), PatientWaitMs);
         if (notices)
-            QTRY_COMPARE(showing(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(showing(), 1, PatientWaitMs);
         showingWhileOpen << showing();
         // Back behind the other window for the next alarm.
         if (window == QLatin1String("behind"))
@@ -222,7 +241,7 @@ void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
     if (QTest::currentTestFailed())
         return;
 
-    QTRY_COMPARE(withoutMarks(shell.calls()), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(withoutMarks(shell.calls()), expected, PatientWaitMs);
     QVERIFY(waitForMark(shell, bus));
     QCOMPARE(withoutMarks(shell.calls()), expected);
     const qsizetype boxes = f.notifier.log.filter(QStringLiteral("message")).size();
@@ -289,7 +308,7 @@ void TestDesktopNotices::runClient(const QStringList& steps, const QProcessEnvir
     QElapsedTimer timer;
     timer.start();
     client.start(QStringLiteral(TAVESKO_DESKTOP_CLIENT), steps);
-    const bool ended = client.waitForFinished(10000);
+    const bool ended = client.waitForFinished(PatientWaitMs);
     if (!ended) {
         client.kill();
         client.waitForFinished();
@@ -297,7 +316,9 @@ void TestDesktopNotices::runClient(const QStringList& steps, const QProcessEnvir
     QVERIFY2(ended, "the client did not end");
     QCOMPARE(client.exitStatus(), QProcess::NormalExit);
     QCOMPARE(client.exitCode(), 0);
-    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
+    // Ending waits for a notice on its way at most the program's own reply timeout, never D-Bus's
+    // default of 25 s.
+    QVERIFY2(timer.elapsed() < 20000, QByteArray::number(timer.elapsed()));
     if (output)
         *output = client.readAllStandardOutput();
 }
@@ -350,15 +371,23 @@ void TestDesktopNotices::programLeavesNothingBehindAtExit()
 void TestDesktopNotices::programCarriesOnWithoutDesktop_data()
 {
     QTest::addColumn<QString>("busAddress"); // empty: none set
+    QTest::addColumn<QStringList>("shell");  // its options; empty: no shell
 
-    QTest::newRow("no session bus") << QString();
-    QTest::newRow("session bus gone") << QStringLiteral("unix:path=%1/gone");
-    QTest::newRow("no desktop shell on the session bus") << m_bus.address();
+    QTest::newRow("no session bus") << QString() << QStringList();
+    QTest::newRow("session bus gone") << QStringLiteral("unix:path=%1/gone") << QStringList();
+    QTest::newRow("no desktop shell on the session bus") << m_bus.address() << QStringList();
+    QTest::newRow("desktop shell that never answers")
+        << m_bus.address() << QStringList{QStringLiteral("--never-reply")};
 }
 
 void TestDesktopNotices::programCarriesOnWithoutDesktop()
 {
     QFETCH(QString, busAddress);
+    QFETCH(QStringList, shell);
+
+    ServiceProcess service(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    if (!shell.isEmpty())
+        QVERIFY2(service.start(m_bus.address(), shell), qPrintable(service.error()));
 
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -379,9 +408,12 @@ void TestDesktopNotices::programCarriesOnWithoutDesktop()
         return;
     const QList<QByteArray> lines = output.trimmed().split('\n');
     QCOMPARE(lines.size(), steps.size());
+    // A step that waited for the shell's answer would take the whole reply timeout at least.
+    const double replyTimeout
+        = std::chrono::duration<double>(FreedesktopExpiryNotice::DefaultReplyTimeout).count();
     for (const QByteArray& line : lines) {
         const double seconds = line.split(' ').value(1).toDouble();
-        QVERIFY2(seconds < 0.15, line.constData());
+        QVERIFY2(seconds < replyTimeout, line.constData());
     }
 }
 

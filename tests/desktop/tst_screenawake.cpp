@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 
 using namespace tavesko;
 using namespace std::chrono_literals;
@@ -28,6 +29,13 @@ QString uninhibit(uint cookie)
 
 const QString Mark = QStringLiteral("mark");
 
+// Far longer than a busy machine takes to answer: the fake service's answer, however late, is
+// never taken for none, and a call that waited for it would take this long.
+constexpr auto PatientReplyTimeout = 60s;
+// As long as a busy machine may take for what a test waits for. A failed QTRY waits three times
+// as long before it reports, which must stay well inside the test's own time limit.
+constexpr int PatientWaitMs = 20000;
+
 // Every call that connection sent before has reached the service once this one has: a bus keeps
 // the order of the messages from one connection to one receiver.
 bool waitForMark(ScreenSaverService& service, const QDBusConnection& bus)
@@ -37,7 +45,7 @@ bool waitForMark(ScreenSaverService& service, const QDBusConnection& bus)
                  QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/test"),
                  QStringLiteral("org.tavesko.Test"), QStringLiteral("Mark")),
              QDBus::NoBlock);
-    return QTest::qWaitFor([&] { return service.calls().count(Mark) > marks; }, 5000);
+    return QTest::qWaitFor([&] { return service.calls().count(Mark) > marks; }, PatientWaitMs);
 }
 
 } // namespace
@@ -132,7 +140,8 @@ void TestScreenAwake::followsHoldAndRelease()
     const QDBusConnection bus = connect(m_bus.address());
     QVERIFY(bus.isConnected());
 
-    auto awake = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason);
+    auto awake
+        = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason, PatientReplyTimeout);
     for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (step == QLatin1String("hold")) {
             awake->hold();
@@ -140,9 +149,9 @@ void TestScreenAwake::followsHoldAndRelease()
             awake->release();
             QVERIFY(!awake->isInhibiting());
         } else if (step == QLatin1String("granted")) {
-            QTRY_VERIFY(awake->isInhibiting());
+            QTRY_VERIFY_WITH_TIMEOUT(awake->isInhibiting(), PatientWaitMs);
         } else if (step.startsWith(QLatin1String("calls="))) {
-            QTRY_COMPARE(service.calls().size(), step.mid(6).toInt());
+            QTRY_COMPARE_WITH_TIMEOUT(service.calls().size(), step.mid(6).toInt(), PatientWaitMs);
         } else {
             QFAIL(qPrintable(step));
         }
@@ -159,12 +168,13 @@ void TestScreenAwake::holdersKeepTheirOwnCookies()
     QVERIFY2(service.start(m_bus.address()), qPrintable(service.error()));
     const QDBusConnection bus = connect(m_bus.address());
 
-    FreedesktopScreenAwake first(bus, Application, Reason);
-    auto second = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason);
+    FreedesktopScreenAwake first(bus, Application, Reason, PatientReplyTimeout);
+    auto second
+        = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason, PatientReplyTimeout);
     first.hold();
-    QTRY_VERIFY(first.isInhibiting());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isInhibiting(), PatientWaitMs);
     second->hold();
-    QTRY_VERIFY(second->isInhibiting());
+    QTRY_VERIFY_WITH_TIMEOUT(second->isInhibiting(), PatientWaitMs);
 
     first.release();
     QVERIFY(waitForMark(service, bus));
@@ -199,33 +209,39 @@ void TestScreenAwake::staysQuietWithoutScreenSaver()
     const QString gone = QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("gone"));
     const QDBusConnection bus = connect(busThere ? m_bus.address() : gone);
     QCOMPARE(bus.isConnected(), busThere);
+    // Made before the service, so that it goes after it: the service's end answers an inhibit
+    // still on its way, which the holder would otherwise wait for at its destruction.
+    FreedesktopScreenAwake awake(bus, Application, Reason, PatientReplyTimeout);
     ScreenSaverService saver;
     if (!service.isEmpty())
         QVERIFY2(saver.start(m_bus.address(), service), qPrintable(saver.error()));
 
-    // A call that waited would take this long at least, here where the service never answers.
-    constexpr auto ReplyTimeout = 300ms;
-    auto awake = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason, ReplyTimeout);
+    // A call that waited for the answer would return only at the reply timeout.
+    constexpr qint64 FarFromTheReplyTimeoutMs
+        = std::chrono::milliseconds(PatientReplyTimeout).count() / 2;
     QElapsedTimer timer;
     for (int round = 0; round < 2; ++round) {
         timer.start();
-        awake->hold();
-        QVERIFY2(timer.elapsed() < 150, "hold waited for the bus");
+        awake.hold();
+        QVERIFY2(timer.elapsed() < FarFromTheReplyTimeoutMs, "hold waited for the bus");
         QCoreApplication::processEvents();
         timer.start();
-        awake->release();
-        QVERIFY2(timer.elapsed() < 150, "release waited for the bus");
+        awake.release();
+        QVERIFY2(timer.elapsed() < FarFromTheReplyTimeoutMs, "release waited for the bus");
     }
-    awake->hold();
-    timer.start();
-    awake.reset();
-    // At most the reply timeout, for an inhibit still unanswered.
-    QVERIFY2(timer.elapsed() < 1500, QByteArray::number(timer.elapsed()));
 
     if (!service.isEmpty()) {
         QVERIFY(waitForMark(saver, bus));
         QCOMPARE(saver.calls(), expected + QStringList{Mark});
     }
+
+    // Ending waits for an inhibit still unanswered at most for the holder's reply timeout, never
+    // for D-Bus's default of 25 s.
+    auto ending = std::make_unique<FreedesktopScreenAwake>(bus, Application, Reason, 300ms);
+    ending->hold();
+    timer.start();
+    ending.reset();
+    QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()));
 }
 
 void TestScreenAwake::runClient(const QStringList& steps, const QProcessEnvironment& environment,
@@ -237,7 +253,7 @@ void TestScreenAwake::runClient(const QStringList& steps, const QProcessEnvironm
     QElapsedTimer timer;
     timer.start();
     client.start(QStringLiteral(TAVESKO_SCREENAWAKE_CLIENT), steps);
-    const bool ended = client.waitForFinished(10000);
+    const bool ended = client.waitForFinished(PatientWaitMs);
     if (!ended) {
         client.kill();
         client.waitForFinished();
@@ -245,8 +261,9 @@ void TestScreenAwake::runClient(const QStringList& steps, const QProcessEnvironm
     QVERIFY2(ended, "the client did not end");
     QCOMPARE(client.exitStatus(), QProcess::NormalExit);
     QCOMPARE(client.exitCode(), 0);
-    // Starting the program and ending it takes a moment, but never a wait for the bus.
-    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
+    // Ending waits for an inhibit on its way at most the program's own reply timeout, never
+    // D-Bus's default of 25 s.
+    QVERIFY2(timer.elapsed() < 20000, QByteArray::number(timer.elapsed()));
     if (output)
         *output = client.readAllStandardOutput();
 }
@@ -286,16 +303,24 @@ void TestScreenAwake::programLeavesNoInhibitBehindAtExit()
 
 void TestScreenAwake::programCarriesOnWithoutScreenSaver_data()
 {
-    QTest::addColumn<QString>("busAddress"); // empty: none set
+    QTest::addColumn<QString>("busAddress");  // empty: none set
+    QTest::addColumn<QStringList>("service"); // its options; empty: no service
 
-    QTest::newRow("no session bus") << QString();
-    QTest::newRow("session bus gone") << QStringLiteral("unix:path=%1/gone");
-    QTest::newRow("no screen saver on the session bus") << m_bus.address();
+    QTest::newRow("no session bus") << QString() << QStringList();
+    QTest::newRow("session bus gone") << QStringLiteral("unix:path=%1/gone") << QStringList();
+    QTest::newRow("no screen saver on the session bus") << m_bus.address() << QStringList();
+    QTest::newRow("screen saver that never answers")
+        << m_bus.address() << QStringList{QStringLiteral("--never-reply")};
 }
 
 void TestScreenAwake::programCarriesOnWithoutScreenSaver()
 {
     QFETCH(QString, busAddress);
+    QFETCH(QStringList, service);
+
+    ScreenSaverService saver;
+    if (!service.isEmpty())
+        QVERIFY2(saver.start(m_bus.address(), service), qPrintable(saver.error()));
 
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -316,9 +341,12 @@ void TestScreenAwake::programCarriesOnWithoutScreenSaver()
         return;
     const QList<QByteArray> lines = output.trimmed().split('\n');
     QCOMPARE(lines.size(), steps.size());
+    // A step that waited for the screen saver's answer would take the whole reply timeout at least.
+    const double replyTimeout
+        = std::chrono::duration<double>(FreedesktopScreenAwake::DefaultReplyTimeout).count();
     for (const QByteArray& line : lines) {
         const double seconds = line.split(' ').value(1).toDouble();
-        QVERIFY2(seconds < 0.15, line.constData());
+        QVERIFY2(seconds < replyTimeout, line.constData());
     }
 }
 

@@ -22,7 +22,8 @@ XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket"
     --width=1024 --height=768 --use-pixman --debug --config="$here/weston.ini" \
     --log="$runtime/weston.log" &
 weston_pid=$!
-for _ in $(seq 100); do
+# Only bounds a compositor that does not come up: a busy machine may take long to start one.
+for _ in $(seq 600); do
     [ -S "$runtime/$socket" ] && break
     kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
     sleep 0.1

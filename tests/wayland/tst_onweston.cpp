@@ -109,7 +109,7 @@ QImage TestOnWeston::screenshot(const QString& name)
     shooter.setProcessChannelMode(QProcess::ForwardedChannels);
     shooter.start(QStringLiteral("weston-screenshooter"), {});
     // The compositor answers only while this program goes on drawing.
-    if (!QTest::qWaitFor([&] { return shooter.state() == QProcess::NotRunning; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return shooter.state() == QProcess::NotRunning; }, 60000)) {
         shooter.kill();
         shooter.waitForFinished();
     }
@@ -126,7 +126,7 @@ QString TestOnWeston::sceneGraph()
 {
     QProcess debug;
     debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
-    if (!QTest::qWaitFor([&] { return debug.state() == QProcess::NotRunning; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return debug.state() == QProcess::NotRunning; }, 60000)) {
         debug.kill();
         debug.waitForFinished();
     }
