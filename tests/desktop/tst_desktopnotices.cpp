@@ -308,7 +308,8 @@ void TestDesktopNotices::runClient(const QStringList& steps, const QProcessEnvir
     QElapsedTimer timer;
     timer.start();
     client.start(QStringLiteral(TAVESKO_DESKTOP_CLIENT), steps);
-    const bool ended = client.waitForFinished(PatientWaitMs);
+    // Only bounds a client that hangs; how soon it must end is checked below.
+    const bool ended = client.waitForFinished(60000);
     if (!ended) {
         client.kill();
         client.waitForFinished();

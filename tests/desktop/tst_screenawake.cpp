@@ -253,7 +253,8 @@ void TestScreenAwake::runClient(const QStringList& steps, const QProcessEnvironm
     QElapsedTimer timer;
     timer.start();
     client.start(QStringLiteral(TAVESKO_SCREENAWAKE_CLIENT), steps);
-    const bool ended = client.waitForFinished(PatientWaitMs);
+    // Only bounds a client that hangs; how soon it must end is checked below.
+    const bool ended = client.waitForFinished(60000);
     if (!ended) {
         client.kill();
         client.waitForFinished();
