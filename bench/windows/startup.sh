@@ -21,13 +21,7 @@ bare=$work/build/bare.exe
 
 rm -rf "$work/run"
 mkdir -p "$work/run"
-end() {
-    wine_end
-    wine_end_screen
-}
-trap end EXIT
-wine_start_screen "$work"
-wine_make_prefix "$work/prefix"
+wine_start_session "$work"
 
 # Adds to the file given the milliseconds from starting the program to its window being shown;
 # the program is then closed as a user closes it.

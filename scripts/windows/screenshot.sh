@@ -12,13 +12,7 @@ exe=$PWD/build/windows/src/tavesko.exe
 work=$PWD/build/windows/screenshot
 rm -rf "$work"
 mkdir -p "$work"
-end() {
-    wine_end
-    wine_end_screen
-}
-trap end EXIT
-wine_start_screen "$work"
-wine_make_prefix "$work/prefix"
+wine_start_session "$work"
 
 printf 'Espanyol\r\n' >"$work/pelmo.ini"
 (cd "$work" && exec wine explorer /desktop=Tavesko,300x230 "$exe" >"$work/program.log" 2>&1) &

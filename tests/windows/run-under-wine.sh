@@ -10,49 +10,38 @@ set -uo pipefail
 bin=$(realpath "$1")
 work=$2
 here=$(dirname "$(realpath "$0")")
+source "$here/../wine/wine-common.sh"
 
-# No Mono, no Gecko, and no menu entries or file types written into the caller's home.
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Arguments reach Wine as UTF-8 whatever the caller's locale; the system code page stays 1252.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Arguments reach Wine as UTF-8; the system code page stays 1252.
+wine_environment "$work/prefix"
 # A console program needs no display, and none is used even when the caller has one.
 unset DISPLAY WAYLAND_DISPLAY
 # Nor a terminal: Wine's console programs would otherwise share the caller's with parallel tests.
 exec </dev/null
 
+# A failed check is counted and the run goes on; fail ends the run.
 failures=0
-fail() {
+count_failure() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-die() {
-    echo "FAIL: $*"
-    exit 1
-}
 
-for program in wine wineserver; do
-    command -v "$program" >/dev/null || die "$program is not installed (see scripts/packages/about.txt)"
-done
 for exe in tst_sysinfolauncher tst_memoryregistry tst_sysinfocandidates tst_windowsregistry \
     recordcommandline readonlykey; do
-    [ -f "$bin/$exe.exe" ] || die "$bin/$exe.exe has not been built"
+    [ -f "$bin/$exe.exe" ] || fail "$bin/$exe.exe has not been built"
 done
 
 # A run that was killed leaves its wineserver up, holding the old registry in memory; it would
 # serve the new prefix too if the new directory took the old one's place on disk.
-[ -d "$WINEPREFIX" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
+[ -d "$WINEPREFIX" ] && wine_end
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-cd "$work" || die "cannot enter $work"
-wineserver -p || die "wineserver cannot start"
-end_wine() {
-    wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null
-}
-trap end_wine EXIT
+cd "$work" || fail "cannot enter $work"
+wineserver -p || fail "wineserver cannot start"
+trap wine_end EXIT
 echo "== creating the Wine prefix"
-wine wineboot --init >/dev/null 2>&1 || die "Wine cannot start: wineboot failed"
-wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || die "Wine cannot start: its registry does not answer"
+wine wineboot --init >/dev/null 2>&1 || fail "Wine cannot start: wineboot failed"
+wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || fail "Wine cannot start: its registry does not answer"
 
 # Sets up the registry. A busy machine now and then makes a Wine start fail that would succeed a
 # moment later: each failure is shown, and the command is tried up to three times. Adding with /f
@@ -68,11 +57,11 @@ reg() {
         fi
         sleep 1
     done
-    fail "wine reg $*"
+    count_failure "wine reg $*"
 }
 run() {
     echo "== $*"
-    wine "$bin/$1.exe" "${@:2}" || fail "$*"
+    wine "$bin/$1.exe" "${@:2}" || count_failure "$*"
 }
 
 readonly command_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
@@ -177,7 +166,7 @@ if [ "$failures" -ne 0 ]; then
     echo "FAILED: $failures failures under Wine; the prefix is left in $WINEPREFIX"
     exit 1
 fi
-end_wine
+wine_end
 trap - EXIT
 rm -rf "$WINEPREFIX"
 echo "PASS: every Windows check under Wine"

@@ -23,14 +23,8 @@ cpack -G NSIS -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpa
 installer=$(ls "$work"/package/tavesko-*-win64.exe 2>/dev/null | head -n1)
 [ -n "$installer" ] || fail "cpack made no installer (see $work/cpack.log)"
 
-end() {
-    wine_end
-    wine_end_screen
-}
-trap end EXIT
-wine_start_screen "$work"
 echo "== creating the Wine prefix"
-wine_make_prefix "$work/prefix"
+wine_start_session "$work"
 
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Tavesko"

@@ -21,15 +21,8 @@ work=$(realpath -m "$3")
 rm -rf "$work"
 mkdir -p "$work"
 
-end() {
-    wine_end
-    wine_end_screen
-}
-trap end EXIT
-wine_start_screen "$work"
-
 echo "== creating the Wine prefix"
-wine_make_prefix "$work/prefix"
+wine_start_session "$work"
 
 # The window's band of large figures, top left, as raw pixels.
 figures() {

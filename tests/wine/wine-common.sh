@@ -1,6 +1,7 @@
 # Shared by the scripts that run the Windows build under Wine: the environment for a private
 # prefix and making it, a private X server, and finding, driving and waiting for windows and
-# programs. Source it, then call wine_make_prefix PREFIX.
+# programs. Source it, then call wine_make_prefix PREFIX, or wine_start_session WORK_DIR for a
+# screen and a prefix together.
 
 fail() {
     echo "FAIL: $*"
@@ -51,6 +52,19 @@ wine_make_prefix() {
 wine_end() {
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
+}
+
+# A private X server whose files go into the folder given and a fresh prefix in its folder
+# prefix, both ended when the script exits.
+wine_start_session() {
+    trap wine_end_session EXIT
+    wine_start_screen "$1"
+    wine_make_prefix "$1/prefix"
+}
+
+wine_end_session() {
+    wine_end
+    wine_end_screen
 }
 
 # A private X server on a free display, ended with wine_end_screen; DISPLAY names it.
