@@ -1,12 +1,11 @@
 #pragma once
 
 #include "desktop/expirynotice.h"
+#include "desktop/platform/desktoprequest.h"
 
 #include <QDBusConnection>
-#include <QDBusPendingCallWatcher>
 #include <QString>
 #include <chrono>
-#include <memory>
 #include <optional>
 
 namespace tavesko {
@@ -18,9 +17,8 @@ namespace tavesko {
 // wanted while another is still on its way is sent once that one's id has come, never dropped.
 class FreedesktopExpiryNotice final : public ExpiryNotice {
 public:
-    // How long the service may take to answer Notify before it counts as not there; also the
-    // longest that a notice still unanswered may hold up destruction.
-    static constexpr std::chrono::milliseconds DefaultReplyTimeout{1000};
+    static constexpr std::chrono::milliseconds DefaultReplyTimeout
+        = DesktopRequest::DefaultReplyTimeout;
 
     // The desktop entry names the icon as well, as the installed icons carry its name.
     FreedesktopExpiryNotice(QDBusConnection bus, QString applicationName, QString desktopEntry,
@@ -43,19 +41,15 @@ private:
     };
 
     void notify(const Content& content);
-    void answered(const QDBusPendingCall& call);
-    void close(uint id);
+    void answered(std::optional<uint> id);
 
-    QDBusConnection m_bus;
     QString m_applicationName;
     QString m_desktopEntry;
-    std::chrono::milliseconds m_replyTimeout;
-    bool m_ending = false;
-    std::unique_ptr<QDBusPendingCallWatcher> m_pending;
-    // What happened while the Notify in m_pending was on its way, to be done once it is answered.
+    // What happened while the Notify on its way was on its way, to be done once it is answered.
     bool m_withdrawnMeanwhile = false;
     std::optional<Content> m_wantedNext;
     std::optional<uint> m_id;
+    DesktopRequest m_notice;
 };
 
 } // namespace tavesko

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "desktop/platform/desktoprequest.h"
 #include "desktop/screenawake.h"
 
 #include <QDBusConnection>
-#include <QDBusPendingCallWatcher>
 #include <QString>
 #include <chrono>
-#include <memory>
 #include <optional>
 
 namespace tavesko {
@@ -17,9 +16,8 @@ namespace tavesko {
 // settings. An inhibit granted after it was no longer wanted is lifted at once.
 class FreedesktopScreenAwake final : public ScreenAwake {
 public:
-    // How long the service may take to answer Inhibit before it counts as not there; also the
-    // longest that an inhibit still unanswered may hold up destruction.
-    static constexpr std::chrono::milliseconds DefaultReplyTimeout{1000};
+    static constexpr std::chrono::milliseconds DefaultReplyTimeout
+        = DesktopRequest::DefaultReplyTimeout;
 
     FreedesktopScreenAwake(QDBusConnection bus, QString applicationName, QString reason,
                            std::chrono::milliseconds replyTimeout = DefaultReplyTimeout);
@@ -35,17 +33,13 @@ public:
     bool isInhibiting() const { return m_cookie.has_value(); }
 
 private:
-    void answered(const QDBusPendingCall& call);
-    void unInhibit(uint cookie);
+    void answered(std::optional<uint> cookie);
 
-    QDBusConnection m_bus;
     QString m_applicationName;
     QString m_reason;
-    std::chrono::milliseconds m_replyTimeout;
     bool m_held = false;
-    bool m_ending = false;
-    std::unique_ptr<QDBusPendingCallWatcher> m_pending;
     std::optional<uint> m_cookie;
+    DesktopRequest m_inhibit;
 };
 
 } // namespace tavesko

@@ -1,91 +1,52 @@
 #include "desktop/platform/freedesktopscreenawake.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingReply>
 #include <utility>
 
 namespace tavesko {
 
-namespace {
-
-QDBusMessage screenSaverCall(const QString& method)
-{
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                          QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                          QStringLiteral("org.freedesktop.ScreenSaver"), method);
-}
-
-} // namespace
-
 FreedesktopScreenAwake::FreedesktopScreenAwake(QDBusConnection bus, QString applicationName,
                                                QString reason,
                                                std::chrono::milliseconds replyTimeout)
-    : m_bus(std::move(bus))
-    , m_applicationName(std::move(applicationName))
+    : m_applicationName(std::move(applicationName))
     , m_reason(std::move(reason))
-    , m_replyTimeout(replyTimeout)
+    , m_inhibit(std::move(bus), QStringLiteral("org.freedesktop.ScreenSaver"),
+                QStringLiteral("Inhibit"), QStringLiteral("UnInhibit"), replyTimeout,
+                [this](std::optional<uint> cookie) { answered(cookie); })
 {
 }
 
-// An inhibit still on its way is waited for, at most for the reply timeout, so that it is not left
-// behind when the program ends.
+// An inhibit still on its way is waited for, so that it is not left behind when the program ends.
 FreedesktopScreenAwake::~FreedesktopScreenAwake()
 {
-    m_ending = true;
+    m_inhibit.end();
     release();
-    if (!m_pending)
-        return;
-    const std::unique_ptr<QDBusPendingCallWatcher> pending = std::move(m_pending);
-    QObject::disconnect(pending.get(), nullptr, nullptr, nullptr);
-    pending->waitForFinished();
-    answered(*pending);
+    m_inhibit.awaitAnswer();
 }
 
 void FreedesktopScreenAwake::hold()
 {
     m_held = true;
     // An inhibit in force, or one still to be answered, serves again.
-    if (m_cookie || m_pending || !m_bus.isConnected())
+    if (m_cookie || m_inhibit.isPending() || !m_inhibit.isConnected())
         return;
-    QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
-    call << m_applicationName << m_reason;
-    m_pending = std::make_unique<QDBusPendingCallWatcher>(
-        m_bus.asyncCall(call, static_cast<int>(m_replyTimeout.count())));
-    QObject::connect(m_pending.get(), &QDBusPendingCallWatcher::finished, m_pending.get(),
-                     [this](QDBusPendingCallWatcher* watcher) {
-                         // The watcher is still emitting: it goes once back in the event loop.
-                         m_pending.release()->deleteLater();
-                         answered(*watcher);
-                     });
+    m_inhibit.ask({m_applicationName, m_reason});
 }
 
 void FreedesktopScreenAwake::release()
 {
     m_held = false;
     if (const std::optional<uint> cookie = std::exchange(m_cookie, std::nullopt))
-        unInhibit(*cookie);
+        m_inhibit.withdraw(*cookie);
 }
 
-void FreedesktopScreenAwake::answered(const QDBusPendingCall& call)
+void FreedesktopScreenAwake::answered(std::optional<uint> cookie)
 {
-    const QDBusPendingReply<uint> reply = call;
-    if (!reply.isValid())
+    if (!cookie)
         return;
     if (m_held)
-        m_cookie = reply.value();
+        m_cookie = cookie;
     else
-        unInhibit(reply.value());
-}
-
-void FreedesktopScreenAwake::unInhibit(uint cookie)
-{
-    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
-    call << cookie;
-    // A message only queued when the program ends may never leave it: then wait for the answer.
-    if (m_ending)
-        m_bus.call(call, QDBus::Block, static_cast<int>(m_replyTimeout.count()));
-    else
-        m_bus.call(call, QDBus::NoBlock);
+        m_inhibit.withdraw(*cookie);
 }
 
 } // namespace tavesko
