@@ -3,30 +3,18 @@
 #include "form1fixture.h"
 #include "privatesessionbus.h"
 #include "serviceprocess.h"
+#include "sessionbustest.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDBusMessage>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <chrono>
 
 using namespace tavesko;
-using namespace std::chrono_literals;
 
 namespace {
 
-// Far longer than a busy machine takes to answer: the fake shell's answer, however late, is
-// never taken for none.
-constexpr auto PatientReplyTimeout = 60s;
-// As long as a busy machine may take for what a test waits for. A failed QTRY waits three times
-// as long before it reports, which must stay well inside the test's own time limit.
-constexpr int PatientWaitMs = 20000;
-
 const QString DesktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
-const QString Mark = QStringLiteral("mark");
 
 QString notified(uint id, const QString& title, const QString& text)
 {
@@ -50,16 +38,16 @@ QString progress(const char* fraction)
 const QString Hidden = QStringLiteral(
     "update application://io.github.tavesko.Tavesko.desktop progress=- visible=false");
 
-// Every call and signal that connection sent before has reached the shell once this call has: a
-// bus keeps the order of the messages from one connection to one receiver.
 bool waitForMark(ServiceProcess& shell, const QDBusConnection& bus)
 {
-    const qsizetype marks = shell.calls().count(Mark);
-    bus.call(QDBusMessage::createMethodCall(
-                 QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/test"),
-                 QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Mark")),
-             QDBus::NoBlock);
-    return QTest::qWaitFor([&] { return shell.calls().count(Mark) > marks; }, PatientWaitMs);
+    const QString notifications = QStringLiteral("org.freedesktop.Notifications");
+    return ::waitForMark(shell, bus, notifications, notifications);
+}
+
+void runClient(const QStringList& steps, const QProcessEnvironment& environment,
+               QByteArray* output = nullptr)
+{
+    ::runClient(QStringLiteral(TAVESKO_DESKTOP_CLIENT), steps, environment, output);
 }
 
 QStringList withoutMarks(QStringList calls)
@@ -120,12 +108,10 @@ private Q_SLOTS:
     void programCarriesOnWithoutDesktop();
 
 private:
-    QDBusConnection connect();
-    void runClient(const QStringList& steps, const QProcessEnvironment& environment,
-                   QByteArray* output = nullptr);
+    QDBusConnection connect() { return m_connections.connect(m_bus.address()); }
 
     PrivateSessionBus m_bus;
-    QStringList m_connections;
+    TestConnections m_connections;
 };
 
 void TestDesktopNotices::initTestCase()
@@ -135,16 +121,7 @@ void TestDesktopNotices::initTestCase()
 
 void TestDesktopNotices::cleanup()
 {
-    for (const QString& name : std::as_const(m_connections))
-        QDBusConnection::disconnectFromBus(name);
-    m_connections.clear();
-}
-
-QDBusConnection TestDesktopNotices::connect()
-{
-    const QString name = QStringLiteral("test-%1").arg(m_connections.size());
-    m_connections.append(name);
-    return QDBusConnection::connectToBus(m_bus.address(), name);
+    m_connections.disconnectAll();
 }
 
 // The window is active, shown behind another window, or minimised when the countdown expires.
@@ -299,31 +276,6 @@ void TestDesktopNotices::taskBarFollowsTheCountdown()
     QCOMPARE(withoutMarks(shell.calls()), expected);
 }
 
-void TestDesktopNotices::runClient(const QStringList& steps, const QProcessEnvironment& environment,
-                                   QByteArray* output)
-{
-    QProcess client;
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    client.start(QStringLiteral(TAVESKO_DESKTOP_CLIENT), steps);
-    // Only bounds a client that hangs; how soon it must end is checked below.
-    const bool ended = client.waitForFinished(60000);
-    if (!ended) {
-        client.kill();
-        client.waitForFinished();
-    }
-    QVERIFY2(ended, "the client did not end");
-    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(client.exitCode(), 0);
-    // Ending waits for a notice on its way at most the program's own reply timeout, never D-Bus's
-    // default of 25 s.
-    QVERIFY2(timer.elapsed() < 20000, QByteArray::number(timer.elapsed()));
-    if (output)
-        *output = client.readAllStandardOutput();
-}
-
 // The program's own notice and progress, from the session bus it finds, ended as the program
 // ends: what was still to leave has left. A message left behind is lost only now and then, so
 // each program runs many times over; "{id}" stands for the notice's id in each run.
@@ -391,31 +343,14 @@ void TestDesktopNotices::programCarriesOnWithoutDesktop()
         QVERIFY2(service.start(m_bus.address(), shell), qPrintable(service.error()));
 
     QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (!busAddress.isEmpty())
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                           busAddress.contains(QLatin1String("%1")) ? busAddress.arg(runtime.path())
-                                                                    : busAddress);
-
     const QStringList steps{QStringLiteral("progress=0.5"), QStringLiteral("notify"),
                             QStringLiteral("hide"),         QStringLiteral("withdraw"),
                             QStringLiteral("progress=0.4"), QStringLiteral("notify")};
     QByteArray output;
-    runClient(steps, environment, &output);
+    runClient(steps, environmentWithoutDesktop(runtime.path(), busAddress), &output);
     if (QTest::currentTestFailed())
         return;
-    const QList<QByteArray> lines = output.trimmed().split('\n');
-    QCOMPARE(lines.size(), steps.size());
-    // A step that waited for the shell's answer would take the whole reply timeout at least.
-    const double replyTimeout
-        = std::chrono::duration<double>(FreedesktopExpiryNotice::DefaultReplyTimeout).count();
-    for (const QByteArray& line : lines) {
-        const double seconds = line.split(' ').value(1).toDouble();
-        QVERIFY2(seconds < replyTimeout, line.constData());
-    }
+    verifyNoStepWaited(output, steps.size(), DesktopRequest::DefaultReplyTimeout);
 }
 
 QTEST_MAIN(TestDesktopNotices)

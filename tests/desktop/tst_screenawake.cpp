@@ -1,10 +1,9 @@
 #include "desktop/platform/freedesktopscreenawake.h"
 #include "privatesessionbus.h"
 #include "screensaverservice.h"
+#include "sessionbustest.h"
 
-#include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -27,25 +26,17 @@ QString uninhibit(uint cookie)
     return QStringLiteral("uninhibit %1").arg(cookie);
 }
 
-const QString Mark = QStringLiteral("mark");
-
-// Far longer than a busy machine takes to answer: the fake service's answer, however late, is
-// never taken for none, and a call that waited for it would take this long.
-constexpr auto PatientReplyTimeout = 60s;
-// As long as a busy machine may take for what a test waits for. A failed QTRY waits three times
-// as long before it reports, which must stay well inside the test's own time limit.
-constexpr int PatientWaitMs = 20000;
-
-// Every call that connection sent before has reached the service once this one has: a bus keeps
-// the order of the messages from one connection to one receiver.
 bool waitForMark(ScreenSaverService& service, const QDBusConnection& bus)
 {
-    const qsizetype marks = service.calls().count(Mark);
-    bus.call(QDBusMessage::createMethodCall(
-                 QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/test"),
-                 QStringLiteral("org.tavesko.Test"), QStringLiteral("Mark")),
-             QDBus::NoBlock);
-    return QTest::qWaitFor([&] { return service.calls().count(Mark) > marks; }, PatientWaitMs);
+    return ::waitForMark(service, bus, QStringLiteral("org.freedesktop.ScreenSaver"),
+                         QStringLiteral("org.tavesko.Test"));
+}
+
+// Runs the client program in the given environment, which must end well and soon.
+void runClient(const QStringList& steps, const QProcessEnvironment& environment,
+               QByteArray* output = nullptr)
+{
+    ::runClient(QStringLiteral(TAVESKO_SCREENAWAKE_CLIENT), steps, environment, output);
 }
 
 } // namespace
@@ -70,13 +61,10 @@ private Q_SLOTS:
     void programCarriesOnWithoutScreenSaver();
 
 private:
-    QDBusConnection connect(const QString& address);
-    // Runs the client program in the given environment, which must end well and soon.
-    void runClient(const QStringList& steps, const QProcessEnvironment& environment,
-                   QByteArray* output = nullptr);
+    QDBusConnection connect(const QString& address) { return m_connections.connect(address); }
 
     PrivateSessionBus m_bus;
-    QStringList m_connections;
+    TestConnections m_connections;
 };
 
 void TestScreenAwake::initTestCase()
@@ -86,16 +74,7 @@ void TestScreenAwake::initTestCase()
 
 void TestScreenAwake::cleanup()
 {
-    for (const QString& name : std::as_const(m_connections))
-        QDBusConnection::disconnectFromBus(name);
-    m_connections.clear();
-}
-
-QDBusConnection TestScreenAwake::connect(const QString& address)
-{
-    const QString name = QStringLiteral("test-%1").arg(m_connections.size());
-    m_connections.append(name);
-    return QDBusConnection::connectToBus(address, name);
+    m_connections.disconnectAll();
 }
 
 // Steps: hold, release; "granted" waits until the service's answer has arrived; "calls=N" waits
@@ -244,31 +223,6 @@ void TestScreenAwake::staysQuietWithoutScreenSaver()
     QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()));
 }
 
-void TestScreenAwake::runClient(const QStringList& steps, const QProcessEnvironment& environment,
-                                QByteArray* output)
-{
-    QProcess client;
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    client.start(QStringLiteral(TAVESKO_SCREENAWAKE_CLIENT), steps);
-    // Only bounds a client that hangs; how soon it must end is checked below.
-    const bool ended = client.waitForFinished(60000);
-    if (!ended) {
-        client.kill();
-        client.waitForFinished();
-    }
-    QVERIFY2(ended, "the client did not end");
-    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(client.exitCode(), 0);
-    // Ending waits for an inhibit on its way at most the program's own reply timeout, never
-    // D-Bus's default of 25 s.
-    QVERIFY2(timer.elapsed() < 20000, QByteArray::number(timer.elapsed()));
-    if (output)
-        *output = client.readAllStandardOutput();
-}
-
 // The program's own holder, from the session bus it finds, ended as the program ends.
 void TestScreenAwake::programLeavesNoInhibitBehindAtExit_data()
 {
@@ -324,31 +278,13 @@ void TestScreenAwake::programCarriesOnWithoutScreenSaver()
         QVERIFY2(saver.start(m_bus.address(), service), qPrintable(saver.error()));
 
     QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Nothing left to find a desktop's own bus by.
-    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (!busAddress.isEmpty())
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                           busAddress.contains(QLatin1String("%1")) ? busAddress.arg(runtime.path())
-                                                                    : busAddress);
-
     const QStringList steps{QStringLiteral("hold"), QStringLiteral("release"),
                             QStringLiteral("hold")};
     QByteArray output;
-    runClient(steps, environment, &output);
+    runClient(steps, environmentWithoutDesktop(runtime.path(), busAddress), &output);
     if (QTest::currentTestFailed())
         return;
-    const QList<QByteArray> lines = output.trimmed().split('\n');
-    QCOMPARE(lines.size(), steps.size());
-    // A step that waited for the screen saver's answer would take the whole reply timeout at least.
-    const double replyTimeout
-        = std::chrono::duration<double>(FreedesktopScreenAwake::DefaultReplyTimeout).count();
-    for (const QByteArray& line : lines) {
-        const double seconds = line.split(' ').value(1).toDouble();
-        QVERIFY2(seconds < replyTimeout, line.constData());
-    }
+    verifyNoStepWaited(output, steps.size(), DesktopRequest::DefaultReplyTimeout);
 }
 
 QTEST_GUILESS_MAIN(TestScreenAwake)

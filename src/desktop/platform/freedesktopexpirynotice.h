@@ -17,12 +17,10 @@ namespace tavesko {
 // wanted while another is still on its way is sent once that one's id has come, never dropped.
 class FreedesktopExpiryNotice final : public ExpiryNotice {
 public:
-    static constexpr std::chrono::milliseconds DefaultReplyTimeout
-        = DesktopRequest::DefaultReplyTimeout;
-
     // The desktop entry names the icon as well, as the installed icons carry its name.
     FreedesktopExpiryNotice(QDBusConnection bus, QString applicationName, QString desktopEntry,
-                            std::chrono::milliseconds replyTimeout = DefaultReplyTimeout);
+                            std::chrono::milliseconds replyTimeout
+                            = DesktopRequest::DefaultReplyTimeout);
     ~FreedesktopExpiryNotice() override;
 
     FreedesktopExpiryNotice(const FreedesktopExpiryNotice&) = delete;

@@ -16,11 +16,9 @@ namespace tavesko {
 // settings. An inhibit granted after it was no longer wanted is lifted at once.
 class FreedesktopScreenAwake final : public ScreenAwake {
 public:
-    static constexpr std::chrono::milliseconds DefaultReplyTimeout
-        = DesktopRequest::DefaultReplyTimeout;
-
     FreedesktopScreenAwake(QDBusConnection bus, QString applicationName, QString reason,
-                           std::chrono::milliseconds replyTimeout = DefaultReplyTimeout);
+                           std::chrono::milliseconds replyTimeout
+                           = DesktopRequest::DefaultReplyTimeout);
     ~FreedesktopScreenAwake() override;
 
     FreedesktopScreenAwake(const FreedesktopScreenAwake&) = delete;
