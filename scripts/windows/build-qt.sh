@@ -87,10 +87,17 @@ as_root=()
 
 fetch_source() {
     local sources=/etc/apt/sources.list.d/tavesko-deb-src.sources
-    if [ ! -f "$sources" ]; then
-        # The same archive and suites as the machine's own entry, for source packages.
-        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-            | "${as_root[@]}" tee "$sources" >/dev/null
+    local classic=/etc/apt/sources.list.d/tavesko-deb-src.list
+    if [ ! -f "$sources" ] && [ ! -f "$classic" ]; then
+        # The same archive and suites as the machine's own entries, for source packages: Debian
+        # 12 writes them in the deb822 form, older installations upgraded to it one per line.
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                | "${as_root[@]}" tee "$sources" >/dev/null
+        else
+            sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list \
+                | "${as_root[@]}" tee "$classic" >/dev/null
+        fi
     fi
     if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
         "${as_root[@]}" apt-get update -q >&2
