@@ -238,10 +238,10 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
 
 def beep_test_tools():
     """The beep test's own sound server, recorder and search for a whole copy of the sound."""
-    spec = importlib.util.spec_from_file_location(
+    found = importlib.util.spec_from_file_location(
         "beep_heard", os.path.join(SOURCE, "tests", "desktop", "beep_heard.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -81,8 +81,8 @@ public:
     Stream(const PulseSimple& api, const WaveSound& sound, const QByteArray& programName)
         : m_api(api)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sound.sampleRate),
-                                  static_cast<uint8_t>(sound.channels)};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<uint32_t>(sound.sampleRate),
+                                    static_cast<uint8_t>(sound.channels)};
         constexpr auto Default = static_cast<uint32_t>(-1);
         const pa_buffer_attr buffer{.maxlength = Default,
                                     .tlength = bytesFor(BufferLength, sound),
@@ -90,7 +90,7 @@ public:
                                     .minreq = Default,
                                     .fragsize = Default};
         m_stream = m_api.open(nullptr, programName.constData(), PA_STREAM_PLAYBACK, nullptr, "Beep",
-                              &spec, nullptr, &buffer, nullptr);
+                              &format, nullptr, &buffer, nullptr);
     }
     ~Stream()
     {

@@ -1,28 +1,15 @@
+#include "endedprogram.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
-namespace {
-
-// True once the process has its own handler for the signal, read from /proc.
-bool catches(qint64 pid, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1U;
-    }
-    return false;
-}
-
-} // namespace
+using endedprogram::catchesSignal;
+using endedprogram::startOffscreen;
 
 class TestTermination : public QObject {
     Q_OBJECT
@@ -52,13 +39,8 @@ void TestTermination::endRequestWritesSettings()
         file.write("Esperanto");
     }
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
-    program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(catches(program.processId(), signal), 20000);
+    QVERIFY(startOffscreen(program, QStringLiteral(TAVESKO_EXECUTABLE), {}, dir.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(program.processId(), signal), 20000);
 
     ::kill(static_cast<pid_t>(program.processId()), signal);
     QVERIFY(program.waitForFinished(20000));
@@ -76,16 +58,11 @@ void TestTermination::floodOfEndRequestsStillEnds()
     // for is the very thread it interrupted.
     QTemporaryDir dir;
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
-    program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(startOffscreen(program, QStringLiteral(TAVESKO_EXECUTABLE), {}, dir.path()));
     // The flood begins as soon as the handler is there, while the window is still being built
     // and nothing reads the requests yet.
     QDeadlineTimer caught(20000);
-    while (!catches(program.processId(), SIGTERM))
+    while (!catchesSignal(program.processId(), SIGTERM))
         QVERIFY2(!caught.hasExpired(), "the program never caught the request to end");
 
     // Bursts of far more requests than the pipe holds, with a pause between them in which the

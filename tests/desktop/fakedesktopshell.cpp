@@ -33,7 +33,7 @@ QString listed(const QVariantMap& hints)
     QStringList pairs;
     for (auto hint = hints.cbegin(); hint != hints.cend(); ++hint) {
         const QVariant& value = hint.value();
-        // The notification specification types each hint; a byte shows as one.
+        // Each hint travels with its type on the bus; a byte shows as one.
         pairs << hint.key() + QLatin1Char('=')
                      + (value.typeId() == QMetaType::UChar
                             ? QStringLiteral("byte %1").arg(value.toUInt())

@@ -43,6 +43,12 @@ public:
 
     // What xdg-mime answers to "query filetype" and to "query default".
     void answer(const char* question, const QByteArray& line) { write(question, line); }
+    // A desktop that knows the help file's type and a viewer for it.
+    void knowViewer()
+    {
+        answer("filetype", "application/x-winhelp\n");
+        answer("default", "winhelp-viewer.desktop\n");
+    }
     void hold() { write("hold", {}); }
     void release() { QFile::remove(m_dir.filePath(QStringLiteral("hold"))); }
     // Only this folder on PATH: the desktop has no xdg-mime at all.
@@ -177,8 +183,7 @@ void TestHelp::opensFileWithTheDesktopsViewer()
     QTemporaryDir dir;
     const QString helpFile = makeHelpFile(dir);
     FakeDesktop fake;
-    fake.answer("filetype", "application/x-winhelp\n");
-    fake.answer("default", "winhelp-viewer.desktop\n");
+    fake.knowViewer();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
 
@@ -198,8 +203,7 @@ void TestHelp::ticksGoOnWhileTheViewerIsLookedUp()
     QTemporaryDir dir;
     const QString helpFile = makeHelpFile(dir);
     FakeDesktop fake;
-    fake.answer("filetype", "application/x-winhelp\n");
-    fake.answer("default", "winhelp-viewer.desktop\n");
+    fake.knowViewer();
     fake.hold();
 
     QWidget owner;
