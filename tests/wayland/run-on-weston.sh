@@ -33,5 +33,8 @@ done
 mkdir -p "$shots"
 # Headless Weston has no seat, and Qt 6.4's text input (zwp_text_input_v1, which Weston offers)
 # reads the missing seat at the first key: text input of a kind Weston does not offer keeps it out.
+# A widget window draws into shared memory; with no client buffer integration the plugin loads no
+# EGL driver, whose software rasteriser leaves an allocation behind once it is unloaded.
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2 TAVESKO_SCREENSHOTS="$shots" "$program"
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2 \
+    TAVESKO_SCREENSHOTS="$shots" "$program"
