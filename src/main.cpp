@@ -1,5 +1,7 @@
 #include "about/frmabout.h"
 #include "about/hostsystem.h"
+#include "attemptlog/attemptlog.h"
+#include "attemptlog/attemptlogfolder.h"
 #include "commandline.h"
 #include "countdown/programclock.h"
 #include "desktop/expirynotice.h"
@@ -80,6 +82,8 @@ int main(int argc, char** argv)
     };
     const QString settingsPath
         = tavesko::settingsFilePath(std::get<tavesko::SettingsPlace>(commandLine));
+    // Declared before the window, so that the attempt's close at the end is written before it goes.
+    tavesko::AttemptLog attemptLog(tavesko::attemptLogPath());
     tavesko::Form1 window({.clock = clock,
                            .notifier = notifier,
                            .help = help,
@@ -88,7 +92,8 @@ int main(int argc, char** argv)
                            .requestAttention = &askForAttention,
                            .screenAwake = screenAwake.get(),
                            .expiryNotice = expiryNotice.get(),
-                           .taskbarProgress = taskbarProgress.get()});
+                           .taskbarProgress = taskbarProgress.get(),
+                           .attemptLog = &attemptLog});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();

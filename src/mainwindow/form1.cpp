@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "attemptlog/attemptlog.h"
 #include "caretrest.h"
 #include "countdown/clock.h"
 #include "desktop/countdownprogress.h"
@@ -52,6 +53,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     , m_services(std::move(services))
     , m_countdown(m_services.clock, *this)
     , m_progress(std::make_unique<CountdownProgress>(m_services.taskbarProgress))
+    , m_attempts(m_services.attemptLog)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavesko"));
@@ -141,7 +143,7 @@ void Form1::connectEvents()
     // A main window has no default button of its own: Enter in the entry presses Start.
     connect(m_Text1, &QLineEdit::returnPressed, m_Command1, &QPushButton::click);
     connect(m_Command1, &QPushButton::clicked, this, &Form1::startCountdown);
-    connect(m_Command2, &QPushButton::clicked, this, [this] { m_countdown.StopCountdown(); });
+    connect(m_Command2, &QPushButton::clicked, this, &Form1::stopCountdown);
     connect(m_Command4, &QPushButton::clicked, this, &Form1::resumeCountdown);
     connect(m_Command3, &QPushButton::clicked, this, &Form1::exitSequence);
     connect(&m_Timer1, &QTimer::timeout, this, &Form1::tick);
@@ -156,14 +158,25 @@ void Form1::connectEvents()
 
 void Form1::startCountdown()
 {
+    // Only an entry that reads as a number starts a countdown, and with it an attempt.
+    const std::optional<double> length = m_countdown.variables().EntryValue.toNumber();
     m_countdown.StartCountdown();
-    if (m_Timer1.isActive())
-        m_progress->started(secondsLeft());
+    if (!length)
+        return;
+    m_attempts.started(*length, m_services.clock.ClockSeconds());
+    m_progress->started(secondsLeft());
+}
+
+void Form1::stopCountdown()
+{
+    m_countdown.StopCountdown();
+    m_attempts.stopped(m_services.clock.ClockSeconds());
 }
 
 void Form1::resumeCountdown()
 {
     m_countdown.ResumeCountdown();
+    m_attempts.resumed(m_services.clock.ClockSeconds());
     m_progress->resumed(secondsLeft());
 }
 
@@ -290,6 +303,7 @@ void Form1::closeEvent(QCloseEvent* event)
     if (m_services.screenAwake)
         m_services.screenAwake->release();
     m_progress->ended();
+    m_attempts.ended(m_services.clock.ClockSeconds());
     // The program ends whether or not the settings could be written.
     writeSettings();
     event->accept();
@@ -365,6 +379,8 @@ void Form1::beep()
 
 void Form1::message(const QString& text, const QString& title)
 {
+    if (m_ticking)
+        m_attempts.expired(m_services.clock.ClockSeconds());
     // The alarm may come while the window is minimised or behind others: it must be seen.
     const bool unseen = isMinimized() || !isActiveWindow();
     if (unseen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attemptlog/attemptrecorder.h"
 #include "countdown/countdownclock.h"
 #include "countdown/countdowndisplay.h"
 #include "language/interfacetexts.h"
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace tavesko {
 
+class AttemptLog;
 class Clock;
 class CountdownProgress;
 class ExpiryNotice;
@@ -43,6 +45,8 @@ struct Form1Services {
     ExpiryNotice* expiryNotice = nullptr;
     // Shows on the task bar how much of a running countdown is left; may be null.
     TaskbarProgress* taskbarProgress = nullptr;
+    // Keeps every attempt: each countdown from its Start to the next Start or the end; may be null.
+    AttemptLog* attemptLog = nullptr;
 };
 
 // The main window: shows the countdown, routes every command, remembers the language.
@@ -88,6 +92,7 @@ private:
     void exitSequence();
     void bringToFront();
     void startCountdown();
+    void stopCountdown();
     void resumeCountdown();
     void tick();
     double secondsLeft() const;
@@ -103,6 +108,7 @@ private:
     Form1Services m_services;
     CountdownClock m_countdown;
     std::unique_ptr<CountdownProgress> m_progress;
+    AttemptRecorder m_attempts;
     // A message raised by a tick is the alarm.
     bool m_ticking = false;
     int m_LanguageFlag = SpanishFlag;

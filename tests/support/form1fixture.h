@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attemptlog/attemptlog.h"
 #include "desktop/screenawake.h"
 #include "fakeclock.h"
 #include "mainwindow/form1.h"
@@ -63,7 +64,8 @@ public:
                 .requestAttention = [this](QWidget*) { ++attentionRequests; },
                 .screenAwake = &screenAwake,
                 .expiryNotice = expiryNotice,
-                .taskbarProgress = taskbarProgress};
+                .taskbarProgress = taskbarProgress,
+                .attemptLog = attemptLog};
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
@@ -109,6 +111,7 @@ public:
     RecordingScreenAwake screenAwake;
     tavesko::ExpiryNotice* expiryNotice = nullptr;
     tavesko::TaskbarProgress* taskbarProgress = nullptr;
+    tavesko::AttemptLog* attemptLog = nullptr;
     int aboutBoxesCreated = 0;
     int attentionRequests = 0;
 

@@ -1,0 +1,117 @@
+#include "attemptlog.h"
+
+#include "attemptstore.h"
+
+#include <QMetaObject>
+#include <QThread>
+#include <utility>
+
+namespace tavesko {
+
+AttemptLog::AttemptLog(QString path, QObject* parent)
+    : QObject(parent)
+    , m_path(std::move(path))
+{
+    qRegisterMetaType<QList<Attempt>>();
+    qRegisterMetaType<AttemptLogStatus>();
+}
+
+AttemptLog::~AttemptLog()
+{
+    if (!m_thread)
+        return;
+    // The connection to the file belongs to the log's thread: it is closed there, last.
+    post([this](AttemptStore&) { m_store.reset(); });
+    m_thread->quit();
+    m_thread->wait();
+    delete m_worker;
+}
+
+void AttemptLog::requestAttempts()
+{
+    post([this](AttemptStore& store) {
+        QList<Attempt> attempts = store.attempts();
+        afterJob(store, false);
+        QMetaObject::invokeMethod(
+            this, [this, attempts = std::move(attempts)] { Q_EMIT attemptsLoaded(attempts); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AttemptLog::setNote(qint64 id, const QString& note)
+{
+    post([this, id, note](AttemptStore& store) { afterJob(store, store.setNote(id, note)); });
+}
+
+void AttemptLog::remove(const QList<qint64>& ids)
+{
+    post([this, ids](AttemptStore& store) { afterJob(store, store.remove(ids)); });
+}
+
+void AttemptLog::clear()
+{
+    post([this](AttemptStore& store) { afterJob(store, store.clear()); });
+}
+
+void AttemptLog::attemptBegun(const Attempt& attempt)
+{
+    post([this, attempt](AttemptStore& store) {
+        m_currentId = store.insert(attempt);
+        afterJob(store, m_currentId.has_value());
+    });
+}
+
+void AttemptLog::attemptChanged(const Attempt& attempt)
+{
+    post([this, attempt](AttemptStore& store) {
+        // Its beginning was not written: there is nothing to change.
+        if (!m_currentId)
+            return;
+        Attempt stored = attempt;
+        stored.id = *m_currentId;
+        afterJob(store, store.update(stored));
+    });
+}
+
+void AttemptLog::post(Job job)
+{
+    if (!m_thread)
+        startThread();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, job = std::move(job)] {
+            if (m_store)
+                job(*m_store);
+        },
+        Qt::QueuedConnection);
+}
+
+void AttemptLog::startThread()
+{
+    m_store = std::make_unique<AttemptStore>(m_path);
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("attempt log"));
+    m_worker = new QObject;
+    m_worker->moveToThread(m_thread.get());
+    m_thread->start();
+}
+
+void AttemptLog::afterJob(AttemptStore& store, bool changedContent)
+{
+    if (store.status() != m_reportedStatus) {
+        m_reportedStatus = store.status();
+        QMetaObject::invokeMethod(
+            this, [this, status = m_reportedStatus] { reportStatus(status); },
+            Qt::QueuedConnection);
+    }
+    if (changedContent)
+        QMetaObject::invokeMethod(this, &AttemptLog::changed, Qt::QueuedConnection);
+}
+
+void AttemptLog::reportStatus(const AttemptLogStatus& status)
+{
+    m_status = status;
+    Q_EMIT statusChanged(status);
+}
+
+} // namespace tavesko

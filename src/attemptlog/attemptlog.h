@@ -1,0 +1,72 @@
+#pragma once
+
+#include "attempt.h"
+#include "attemptlogstatus.h"
+#include "attemptsink.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+
+namespace tavesko {
+
+class AttemptStore;
+
+// The window thread's face of the attempt log. Every read and write runs in order on a thread of
+// its own, so that a slow or stuck disk never delays a tick or the alarm; each call here only
+// hands the work over and returns. Nothing is opened until the first call: the program's start
+// never touches the file.
+class AttemptLog final : public QObject, public AttemptSink {
+    Q_OBJECT
+
+public:
+    explicit AttemptLog(QString path, QObject* parent = nullptr);
+    // Waits for the changes handed over so far to be written.
+    ~AttemptLog() override;
+
+    const QString& path() const { return m_path; }
+    // As last reported by the log's thread; all well until the file has been tried.
+    const AttemptLogStatus& status() const { return m_status; }
+
+    // Answered with attemptsLoaded, newest first.
+    void requestAttempts();
+    void setNote(qint64 id, const QString& note);
+    void remove(const QList<qint64>& ids);
+    void clear();
+
+    void attemptBegun(const Attempt& attempt) override;
+    void attemptChanged(const Attempt& attempt) override;
+
+Q_SIGNALS:
+    void attemptsLoaded(const QList<tavesko::Attempt>& attempts);
+    void statusChanged(const tavesko::AttemptLogStatus& status);
+    // The log's content changed: an open log window reloads.
+    void changed();
+
+private:
+    using Job = std::function<void(AttemptStore& store)>;
+
+    void post(Job job);
+    void startThread();
+    void afterJob(AttemptStore& store, bool changedContent);
+    void reportStatus(const AttemptLogStatus& status);
+
+    QString m_path;
+    AttemptLogStatus m_status;
+    std::unique_ptr<QThread> m_thread;
+    // Lives on the log's thread: jobs are posted to it.
+    QObject* m_worker = nullptr;
+    // Used only on the log's thread, and destroyed there.
+    std::unique_ptr<AttemptStore> m_store;
+    // The log's id of the attempt the recorder follows; only the log's thread touches it.
+    std::optional<qint64> m_currentId;
+    // The status the log's thread last reported; only the log's thread touches it.
+    AttemptLogStatus m_reportedStatus;
+};
+
+} // namespace tavesko

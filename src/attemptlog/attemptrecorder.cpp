@@ -1,0 +1,103 @@
+#include "attemptrecorder.h"
+
+#include "attemptsink.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tavesko {
+
+AttemptRecorder::AttemptRecorder(AttemptSink* sink, WallClock wallClock)
+    : m_sink(sink)
+    , m_wallClock(std::move(wallClock))
+{
+}
+
+void AttemptRecorder::started(double lengthSeconds, double now)
+{
+    close(now);
+    m_attempt = Attempt();
+    m_attempt->began = m_wallClock();
+    m_attempt->lengthSeconds = lengthSeconds;
+    m_runningSince = now;
+    m_alarmCame = false;
+    if (m_sink)
+        m_sink->attemptBegun(*m_attempt);
+}
+
+void AttemptRecorder::stopped(double now)
+{
+    if (!m_attempt || !m_runningSince)
+        return;
+    addRunningTime(now);
+    settleStoppedResult();
+    send();
+}
+
+void AttemptRecorder::resumed(double now)
+{
+    if (!m_attempt || m_runningSince)
+        return;
+    m_runningSince = now;
+    if (!m_alarmCame)
+        m_attempt->result = AttemptResult::Open;
+    send();
+}
+
+void AttemptRecorder::expired(double now)
+{
+    if (!m_attempt)
+        return;
+    m_alarmCame = true;
+    if (m_runningSince) {
+        addRunningTime(now);
+        m_runningSince = now;
+    }
+    settleStoppedResult();
+    send();
+}
+
+void AttemptRecorder::ended(double now)
+{
+    close(now);
+}
+
+void AttemptRecorder::close(double now)
+{
+    if (!m_attempt)
+        return;
+    if (m_runningSince) {
+        addRunningTime(now);
+        settleStoppedResult();
+        // Cut short while it ran in time: nobody said it was solved.
+        if (m_attempt->result == AttemptResult::InTime)
+            m_attempt->result = AttemptResult::Interrupted;
+        send();
+    }
+    m_attempt.reset();
+    m_runningSince.reset();
+}
+
+void AttemptRecorder::addRunningTime(double now)
+{
+    m_attempt->usedSeconds += std::max(0.0, now - *m_runningSince);
+    m_runningSince.reset();
+}
+
+void AttemptRecorder::settleStoppedResult()
+{
+    // A Stop after the length has passed is over time even when the alarm's tick came late and
+    // the alarm had not sounded yet. A negative length counts away from zero and never ends.
+    const double overtime = m_attempt->usedSeconds - m_attempt->lengthSeconds;
+    const bool over = m_alarmCame || (m_attempt->lengthSeconds >= 0.0 && overtime >= 0.0);
+    m_attempt->result = over ? AttemptResult::OverTime : AttemptResult::InTime;
+    m_attempt->overtimeSeconds = over ? std::max(0.0, overtime) : 0.0;
+}
+
+void AttemptRecorder::send()
+{
+    if (m_sink)
+        m_sink->attemptChanged(*m_attempt);
+}
+
+} // namespace tavesko

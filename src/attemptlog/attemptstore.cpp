@@ -1,0 +1,306 @@
+#include "attemptstore.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <array>
+#include <utility>
+
+namespace tavesko {
+
+namespace {
+
+// SQLite's primary result codes for a file that holds no readable database.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+
+// Long enough for the other copy of the program to finish its one-row commit on a slow disk.
+const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+
+// Each step takes the file from one version to the next, so that a file of any earlier version
+// goes through the steps after it: the first made the attempts, the second gave them a note.
+const std::array<QString, AttemptStore::SchemaVersion> MigrationSteps{
+    QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                   " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
+                   " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
+                   " overtime_seconds REAL NOT NULL DEFAULT 0)"),
+    QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''"),
+};
+
+QString newConnectionName()
+{
+    static QAtomicInteger<quint64> count;
+    return QStringLiteral("tavesko-attempts-%1").arg(count.fetchAndAddRelaxed(1));
+}
+
+// Kept in UTC, so that the text sorts in time order whatever the time zone was.
+QString beganText(const QDateTime& began)
+{
+    return began.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// The unreadable file's new name, beside it: "attempts-unreadable-20261219-032013.sqlite".
+QString asideName(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name;
+    for (int n = 1; name.isEmpty() || QFileInfo::exists(name); ++n) {
+        const QString count = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
+        name = info.dir().filePath(QStringLiteral("%1-unreadable-%2%3.%4")
+                                       .arg(info.completeBaseName(), stamp, count, info.suffix()));
+    }
+    return name;
+}
+
+// Qt binds a null text as SQL NULL, which a note never is.
+QString noteText(const QString& note)
+{
+    return note.isNull() ? QStringLiteral("") : note;
+}
+
+std::optional<int> userVersion(QSqlQuery& query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toInt();
+}
+
+Attempt attemptAt(const QSqlQuery& query)
+{
+    return {.id = query.value(0).toLongLong(),
+            .began = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
+            .lengthSeconds = query.value(2).toDouble(),
+            .usedSeconds = query.value(3).toDouble(),
+            .result = resultFromWord(query.value(4).toString()).value_or(AttemptResult::Open),
+            .overtimeSeconds = query.value(5).toDouble(),
+            .note = query.value(6).toString()};
+}
+
+} // namespace
+
+AttemptStore::AttemptStore(QString path)
+    : m_path(std::move(path))
+    , m_connectionName(newConnectionName())
+{
+}
+
+AttemptStore::~AttemptStore()
+{
+    closeFile();
+}
+
+bool AttemptStore::open()
+{
+    if (m_open)
+        return true;
+    Failure failure = openFile();
+    if (failure == Failure::Unreadable) {
+        m_status.readable = false;
+        closeFile();
+        failure = moveAside() ? openFile() : Failure::Unwritable;
+    }
+    m_open = failure == Failure::None;
+    m_status.writable = m_open;
+    if (!m_open)
+        closeFile();
+    return m_open;
+}
+
+AttemptStore::Failure AttemptStore::openFile()
+{
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return Failure::Unwritable;
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_database.setDatabaseName(m_path);
+    m_database.setConnectOptions(ConnectOptions);
+    if (!m_database.open())
+        return Failure::Unwritable;
+    if (const Failure failure = checkReadable(); failure != Failure::None)
+        return failure;
+    if (const Failure failure = prepareForWriting(); failure != Failure::None)
+        return failure;
+    return migrate();
+}
+
+AttemptStore::Failure AttemptStore::checkReadable()
+{
+    QSqlQuery query(m_database);
+    const std::optional<int> version = userVersion(query);
+    if (!version)
+        return failureOf(query);
+    // A newer program's layout is unknown here: writing into it could spoil it.
+    if (*version > SchemaVersion)
+        return Failure::Unreadable;
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+        return failureOf(query);
+    return query.value(0).toString() == QLatin1String("ok") ? Failure::None : Failure::Unreadable;
+}
+
+AttemptStore::Failure AttemptStore::prepareForWriting()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        return failureOf(query);
+    // In WAL mode only a full sync makes each commit survive a power cut.
+    if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        return failureOf(query);
+    return Failure::None;
+}
+
+AttemptStore::Failure AttemptStore::migrate()
+{
+    QSqlQuery query(m_database);
+    // Immediate: a second copy starting at the same moment waits here, then finds the work done.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failureOf(query);
+    if (upgradeLayout(query))
+        return Failure::None;
+    const Failure failure = failureOf(query);
+    QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+    return failure;
+}
+
+bool AttemptStore::upgradeLayout(QSqlQuery& query)
+{
+    const std::optional<int> version = userVersion(query);
+    if (!version)
+        return false;
+    for (int step = *version; step < SchemaVersion; ++step) {
+        if (!query.exec(MigrationSteps[std::size_t(step)]))
+            return false;
+    }
+    return query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion))
+           && query.exec(QStringLiteral("UPDATE attempts SET result = 'interrupted'"
+                                        " WHERE result = 'open'"))
+           && query.exec(QStringLiteral("COMMIT"));
+}
+
+void AttemptStore::closeFile()
+{
+    m_open = false;
+    if (!m_database.isValid())
+        return;
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool AttemptStore::moveAside()
+{
+    const QString aside = asideName(m_path);
+    if (!QFile::rename(m_path, aside))
+        return false;
+    m_status.movedAsideTo = aside;
+    // The journal files belong to the moved file: left behind, a new log would replay them.
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(m_path + suffix))
+            QFile::rename(m_path + suffix, aside + suffix);
+    }
+    return true;
+}
+
+bool AttemptStore::write(QSqlQuery& query)
+{
+    const bool written = query.exec();
+    m_status.writable = written;
+    return written;
+}
+
+AttemptStore::Failure AttemptStore::failureOf(const QSqlQuery& query) const
+{
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    return code == SqliteCorrupt || code == SqliteNotADatabase ? Failure::Unreadable
+                                                               : Failure::Unwritable;
+}
+
+std::optional<qint64> AttemptStore::insert(const Attempt& attempt)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
+                                 " result, overtime_seconds, note) VALUES (?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(beganText(attempt.began));
+    query.addBindValue(attempt.lengthSeconds);
+    query.addBindValue(attempt.usedSeconds);
+    query.addBindValue(resultWord(attempt.result));
+    query.addBindValue(attempt.overtimeSeconds);
+    query.addBindValue(noteText(attempt.note));
+    if (!write(query))
+        return std::nullopt;
+    return query.lastInsertId().toLongLong();
+}
+
+bool AttemptStore::update(const Attempt& attempt)
+{
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("UPDATE attempts SET used_seconds = ?, result = ?,"
+                                 " overtime_seconds = ? WHERE id = ?"));
+    query.addBindValue(attempt.usedSeconds);
+    query.addBindValue(resultWord(attempt.result));
+    query.addBindValue(attempt.overtimeSeconds);
+    query.addBindValue(attempt.id);
+    return write(query);
+}
+
+bool AttemptStore::setNote(qint64 id, const QString& note)
+{
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("UPDATE attempts SET note = ? WHERE id = ?"));
+    query.addBindValue(noteText(note));
+    query.addBindValue(id);
+    return write(query);
+}
+
+bool AttemptStore::remove(const QList<qint64>& ids)
+{
+    if (ids.isEmpty())
+        return true;
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    // Whole numbers only, written by this program: nothing in them can change the statement.
+    QStringList numbers;
+    for (const qint64 id : ids)
+        numbers << QString::number(id);
+    query.prepare(QStringLiteral("DELETE FROM attempts WHERE id IN (%1)")
+                      .arg(numbers.join(QLatin1Char(','))));
+    return write(query);
+}
+
+bool AttemptStore::clear()
+{
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("DELETE FROM attempts"));
+    return write(query);
+}
+
+QList<Attempt> AttemptStore::attempts()
+{
+    QList<Attempt> found;
+    if (!open())
+        return found;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, began, length_seconds, used_seconds, result,"
+                                   " overtime_seconds, note FROM attempts"
+                                   " ORDER BY began DESC, id DESC")))
+        return found;
+    while (query.next())
+        found << attemptAt(query);
+    return found;
+}
+
+} // namespace tavesko

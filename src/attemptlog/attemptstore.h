@@ -1,0 +1,68 @@
+#pragma once
+
+#include "attempt.h"
+#include "attemptlogstatus.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+class QSqlQuery;
+
+namespace tavesko {
+
+// The attempt log's SQLite file, read and written in the calling thread: the window's thread
+// reaches it only through AttemptLog, which keeps it on a thread of its own. Every change is
+// committed at once, in WAL mode with full syncs, so that a crash or a power cut loses nothing
+// committed; a busy timeout lets two copies of the program write the same file.
+class AttemptStore {
+public:
+    // The version of the file's layout this program writes (PRAGMA user_version).
+    static constexpr int SchemaVersion = 2;
+
+    // Nothing is opened yet.
+    explicit AttemptStore(QString path);
+    ~AttemptStore();
+    AttemptStore(const AttemptStore&) = delete;
+    AttemptStore& operator=(const AttemptStore&) = delete;
+
+    // Opens the file, making its folder, bringing an older layout up to date and closing as
+    // interrupted the attempts a run that died left open. A file that cannot be read is moved
+    // aside and a new log begins. Tried again at every later call until it succeeds.
+    bool open();
+
+    // The new attempt's id, or none when it could not be written.
+    std::optional<qint64> insert(const Attempt& attempt);
+    // Writes the time used, result and overtime of the attempt with the given id.
+    bool update(const Attempt& attempt);
+    bool setNote(qint64 id, const QString& note);
+    bool remove(const QList<qint64>& ids);
+    bool clear();
+    // Newest first.
+    QList<Attempt> attempts();
+
+    const AttemptLogStatus& status() const { return m_status; }
+    const QString& path() const { return m_path; }
+
+private:
+    enum class Failure { None, Unreadable, Unwritable };
+
+    Failure openFile();
+    Failure checkReadable();
+    Failure prepareForWriting();
+    Failure migrate();
+    bool upgradeLayout(QSqlQuery& query);
+    void closeFile();
+    bool moveAside();
+    bool write(QSqlQuery& query);
+    Failure failureOf(const QSqlQuery& query) const;
+
+    QString m_path;
+    QString m_connectionName;
+    QSqlDatabase m_database;
+    bool m_open = false;
+    AttemptLogStatus m_status;
+};
+
+} // namespace tavesko

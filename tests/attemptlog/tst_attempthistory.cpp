@@ -1,0 +1,131 @@
+#include "attemptlog/attemptlog.h"
+#include "form1fixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+// "length used result overtime", the times to a tenth of a second.
+QString rowOf(const Attempt& attempt)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(attempt.lengthSeconds)
+        .arg(attempt.usedSeconds, 0, 'f', 1)
+        .arg(resultWord(attempt.result))
+        .arg(attempt.overtimeSeconds, 0, 'f', 1);
+}
+
+QStringList loadedRows(AttemptLog& log)
+{
+    QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
+    log.requestAttempts();
+    if (!loaded.wait(10000))
+        return {QStringLiteral("<no answer>")};
+    QStringList rows;
+    // Oldest first, as the history was played.
+    for (const Attempt& attempt : loaded.at(0).at(0).value<QList<Attempt>>())
+        rows.prepend(rowOf(attempt));
+    return rows;
+}
+
+// Plays a history such as "type 10; start; tick 3; stop; wait 5; resume; end" on the window:
+// "tick N" moves the clock on by N seconds and fires the timer, "wait N" only moves the clock.
+void play(Form1Fixture& f, const QString& script)
+{
+    for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString verb = step.trimmed().section(QLatin1Char(' '), 0, 0);
+        const QString argument = step.trimmed().section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("type"))
+            f.entry()->setText(argument);
+        else if (verb == QLatin1String("start"))
+            f.button("Command1")->click();
+        else if (verb == QLatin1String("stop"))
+            f.button("Command2")->click();
+        else if (verb == QLatin1String("resume"))
+            f.button("Command4")->click();
+        else if (verb == QLatin1String("tick"))
+            f.tick(argument.toDouble());
+        else if (verb == QLatin1String("wait"))
+            f.clock.advance(argument.toDouble());
+        else if (verb == QLatin1String("end"))
+            f.window().close();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+} // namespace
+
+class TestAttemptHistory : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordsEachAttempt_data();
+    void recordsEachAttempt();
+};
+
+void TestAttemptHistory::recordsEachAttempt_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("stopped before the alarm")
+        << "type 10; start; tick 3; stop; end" << QStringList{"10 3.0 in time 0.0"};
+    QTest::newRow("the pause between Stop and Resume does not count")
+        << "type 10; start; tick 2; stop; wait 5; resume; tick 1; stop; end"
+        << QStringList{"10 3.0 in time 0.0"};
+    QTest::newRow("a second Stop adds nothing")
+        << "type 10; start; tick 2; stop; wait 3; stop; end" << QStringList{"10 2.0 in time 0.0"};
+    QTest::newRow("alarm, then Stop: the overtime runs to the Stop")
+        << "type 5; start; tick 4.6; wait 2; stop; end" << QStringList{"5 6.6 over time 1.6"};
+    QTest::newRow("alarm, then the next Start closes it")
+        << "type 5; start; tick 4.6; wait 3; start; wait 1; end"
+        << QStringList{"5 7.6 over time 2.6", "5 1.0 interrupted 0.0"};
+    QTest::newRow("a Start while running cuts the attempt short")
+        << "type 10; start; tick 2; start; tick 1; stop; end"
+        << QStringList{"10 2.0 interrupted 0.0", "10 1.0 in time 0.0"};
+    QTest::newRow("the end while running cuts it short")
+        << "type 10; start; tick 4; end" << QStringList{"10 4.0 interrupted 0.0"};
+    QTest::newRow("Resume after the alarm's Stop stays over time")
+        << "type 5; start; tick 4.6; wait 1; stop; wait 10; resume; tick 0.1; wait 0.9; end"
+        << QStringList{"5 6.6 over time 1.6"};
+    QTest::newRow("late tick: the alarm comes late")
+        << "type 5; start; tick 8; stop; end" << QStringList{"5 8.0 over time 3.0"};
+    QTest::newRow("late tick: Stop after the end, before the alarm's tick")
+        << "type 5; start; tick 1; wait 6; stop; end" << QStringList{"5 7.0 over time 2.0"};
+    QTest::newRow("length 0: over time at the first tick")
+        << "type 0; start; tick 0.1; end" << QStringList{"0 0.1 over time 0.1"};
+    QTest::newRow("a negative length never ends")
+        << "type -30; start; tick 40; stop; end" << QStringList{"-30 40.0 in time 0.0"};
+    QTest::newRow("Resume with no attempt records nothing")
+        << "resume; tick 0.1; end" << QStringList{};
+    QTest::newRow("Resume with no attempt, then a Start")
+        << "resume; tick 0.1; type 10; start; tick 1; stop; end"
+        << QStringList{"10 1.0 in time 0.0"};
+    QTest::newRow("a Start that needs a number neither ends nor begins one")
+        << "type 10; start; tick 1; stop; type abc; start; wait 5; end"
+        << QStringList{"10 1.0 in time 0.0"};
+    QTest::newRow("fractional length")
+        << "type 90.4; start; tick 30; stop; end" << QStringList{"90.4 30.0 in time 0.0"};
+}
+
+void TestAttemptHistory::recordsEachAttempt()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, rows);
+    QTemporaryDir dir;
+    AttemptLog log(dir.filePath(QStringLiteral("log/attempts.sqlite")));
+    Form1Fixture f;
+    f.attemptLog = &log;
+
+    play(f, script);
+
+    QCOMPARE(loadedRows(log), rows);
+}
+
+QTEST_MAIN(TestAttemptHistory)
+#include "tst_attempthistory.moc"
