@@ -1,0 +1,63 @@
+#pragma once
+
+#include "attemptlog/attemptstore.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+// A connection of the test's own to a log file, beside the store's, to see what was committed.
+class LogFile {
+public:
+    explicit LogFile(const QString& path)
+    {
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_database.setDatabaseName(path);
+        m_database.open();
+    }
+    ~LogFile()
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    // The first value of the statement's first row, or an invalid value.
+    QVariant value(const QString& statement)
+    {
+        QSqlQuery query(m_database);
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    }
+    bool run(const QString& statement) { return QSqlQuery(m_database).exec(statement); }
+
+private:
+    QString m_name = QStringLiteral("test-inspection");
+    QSqlDatabase m_database;
+};
+
+inline QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+inline tavesko::Attempt attemptOf(double lengthSeconds, double usedSeconds,
+                                  tavesko::AttemptResult result)
+{
+    tavesko::Attempt attempt;
+    attempt.began = QDateTime::currentDateTime();
+    attempt.lengthSeconds = lengthSeconds;
+    attempt.usedSeconds = usedSeconds;
+    attempt.result = result;
+    return attempt;
+}

@@ -1,0 +1,214 @@
+#include "attemptlog/attemptstore.h"
+#include "logfile.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+// A file as the first version of the program laid it out: attempts without notes, one of them
+// still running when that program died.
+void writeFirstLayout(const QString& path)
+{
+    LogFile file(path);
+    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
+                            " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
+                            " overtime_seconds REAL NOT NULL DEFAULT 0)"));
+    file.run(QStringLiteral("INSERT INTO attempts VALUES"
+                            " (1, '2026-12-01T10:00:00.000Z', 300, 120.5, 'in time', 0),"
+                            " (2, '2026-12-01T10:10:00.000Z', 300, 42.0, 'open', 0)"));
+    file.run(QStringLiteral("PRAGMA user_version=1"));
+}
+
+// A sound log whose table pages are then overwritten, as a failing disk might leave it.
+void writeCorruptLog(const QString& path)
+{
+    {
+        AttemptStore store(path);
+        for (int i = 0; i < 50; ++i)
+            store.insert(attemptOf(300, i, AttemptResult::InTime));
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite) && file.seek(4096))
+        file.write(QByteArray(4096, '\xff'));
+}
+
+void writeNewerLayout(const QString& path)
+{
+    LogFile file(path);
+    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, shape TEXT)"));
+    file.run(QStringLiteral("PRAGMA user_version=%1").arg(AttemptStore::SchemaVersion + 1));
+}
+
+QStringList rowsOf(AttemptStore& store)
+{
+    QStringList rows;
+    for (const Attempt& attempt : store.attempts())
+        rows << QStringLiteral("%1 %2 %3 [%4]")
+                    .arg(attempt.id)
+                    .arg(attempt.usedSeconds)
+                    .arg(resultWord(attempt.result), attempt.note);
+    return rows;
+}
+
+} // namespace
+
+class TestAttemptStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bringsLayoutUpToDate_data();
+    void bringsLayoutUpToDate();
+    void movesUnreadableFileAside_data();
+    void movesUnreadableFileAside();
+    void unwritableFolderRecordsNothing();
+    void everyChangeIsCommittedAtOnce();
+    void newestFirst();
+};
+
+void TestAttemptStore::bringsLayoutUpToDate_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("no file yet") << "none" << QStringList{};
+    QTest::newRow("empty file") << "empty" << QStringList{};
+    QTest::newRow("first layout, an attempt left running")
+        << "first" << QStringList{"2 42 interrupted []", "1 120.5 in time []"};
+}
+
+void TestAttemptStore::bringsLayoutUpToDate()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    if (before == QLatin1String("empty"))
+        writeFile(path, {});
+    if (before == QLatin1String("first"))
+        writeFirstLayout(path);
+
+    AttemptStore store(path);
+    QVERIFY(store.open());
+    QCOMPARE(rowsOf(store), rows);
+    QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
+
+    LogFile file(path);
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(),
+             AttemptStore::SchemaVersion);
+    QCOMPARE(file.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+    QCOMPARE(store.status(), AttemptLogStatus());
+}
+
+void TestAttemptStore::movesUnreadableFileAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << "text";
+    QTest::newRow("database with spoilt pages") << "corrupt";
+    QTest::newRow("written by a newer version") << "newer";
+}
+
+void TestAttemptStore::movesUnreadableFileAside()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    if (kind == QLatin1String("text"))
+        writeFile(path, QByteArray("These are my chess notes, not a database.\n").repeated(200));
+    else if (kind == QLatin1String("corrupt"))
+        writeCorruptLog(path);
+    else
+        writeNewerLayout(path);
+    const QByteArray original = fileContent(path);
+
+    AttemptStore store(path);
+    QVERIFY(store.open());
+
+    const AttemptLogStatus status = store.status();
+    QVERIFY(!status.readable);
+    QVERIFY(status.writable);
+    QVERIFY2(QRegularExpression(QStringLiteral("^attempts-unreadable-\\d{8}-\\d{6}\\.sqlite$"))
+                 .match(QFileInfo(status.movedAsideTo).fileName())
+                 .hasMatch(),
+             qPrintable(status.movedAsideTo));
+    QCOMPARE(QFileInfo(status.movedAsideTo).absolutePath(), QDir(dir.path()).absolutePath());
+    QCOMPARE(fileContent(status.movedAsideTo), original);
+    QCOMPARE(store.attempts(), QList<Attempt>());
+    QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
+    QCOMPARE(store.attempts().size(), 1);
+}
+
+void TestAttemptStore::unwritableFolderRecordsNothing()
+{
+    QTemporaryDir dir;
+    // A file stands where the log's folder should be: even root cannot make the folder.
+    writeFile(dir.filePath(QStringLiteral("tavesko")), "not a folder");
+    AttemptStore store(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
+
+    QVERIFY(!store.open());
+    QCOMPARE(store.insert(attemptOf(60, 1, AttemptResult::InTime)), std::nullopt);
+    QVERIFY(!store.setNote(1, QStringLiteral("note")));
+    QCOMPARE(store.attempts(), QList<Attempt>());
+    QCOMPARE(store.status(),
+             (AttemptLogStatus{.readable = true, .movedAsideTo = {}, .writable = false}));
+    QCOMPARE(fileContent(dir.filePath(QStringLiteral("tavesko"))), "not a folder");
+}
+
+void TestAttemptStore::everyChangeIsCommittedAtOnce()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptStore store(path);
+    LogFile other(path);
+    const auto count = [&other] {
+        return other.value(QStringLiteral("SELECT count(*) FROM attempts")).toInt();
+    };
+
+    Attempt attempt = attemptOf(300, 0, AttemptResult::Open);
+    attempt.id = store.insert(attempt).value_or(0);
+    const qint64 second = store.insert(attemptOf(60, 5, AttemptResult::InTime)).value_or(0);
+    QCOMPARE(count(), 2);
+    attempt.usedSeconds = 310.25;
+    attempt.result = AttemptResult::OverTime;
+    attempt.overtimeSeconds = 10.25;
+    QVERIFY(store.update(attempt));
+    QCOMPARE(other
+                 .value(QStringLiteral("SELECT used_seconds || ' ' || result || ' ' ||"
+                                       " overtime_seconds FROM attempts WHERE id = %1")
+                            .arg(attempt.id))
+                 .toString(),
+             "310.25 over time 10.25");
+    QVERIFY(store.setNote(second, QStringLiteral("Problem 12, \"mate in 3\"")));
+    QCOMPARE(other.value(QStringLiteral("SELECT note FROM attempts WHERE id = %1").arg(second)),
+             "Problem 12, \"mate in 3\"");
+    QVERIFY(store.remove({attempt.id}));
+    QCOMPARE(count(), 1);
+    QVERIFY(store.clear());
+    QCOMPARE(count(), 0);
+    // Ids are never given twice, so that a change for a removed attempt cannot reach another.
+    QVERIFY(store.insert(attemptOf(60, 0, AttemptResult::Open)).value_or(0) > second);
+}
+
+void TestAttemptStore::newestFirst()
+{
+    QTemporaryDir dir;
+    AttemptStore store(dir.filePath(QStringLiteral("attempts.sqlite")));
+    const QDateTime noon(QDate(2026, 12, 19), QTime(12, 0), Qt::UTC);
+    for (const int minutes : {10, -60, 30}) {
+        Attempt attempt = attemptOf(300, minutes, AttemptResult::InTime);
+        attempt.began = noon.addSecs(minutes * 60);
+        store.insert(attempt);
+    }
+
+    QList<QDateTime> began;
+    for (const Attempt& attempt : store.attempts())
+        began << attempt.began;
+    QCOMPARE(began, (QList<QDateTime>{noon.addSecs(1800), noon.addSecs(600), noon.addSecs(-3600)}));
+}
+
+QTEST_GUILESS_MAIN(TestAttemptStore)
+#include "tst_attemptstore.moc"
