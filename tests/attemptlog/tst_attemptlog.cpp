@@ -1,0 +1,188 @@
+#include "attemptlog/attemptlog.h"
+#include "attemptlog/attemptstore.h"
+#include "form1fixture.h"
+#include "logfile.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+QList<Attempt> loaded(AttemptLog& log)
+{
+    QSignalSpy answer(&log, &AttemptLog::attemptsLoaded);
+    log.requestAttempts();
+    if (!answer.wait(20000))
+        return {};
+    return answer.at(0).at(0).value<QList<Attempt>>();
+}
+
+QStringList notesOf(const QList<Attempt>& attempts)
+{
+    QStringList notes;
+    for (const Attempt& attempt : attempts)
+        notes << attempt.note;
+    return notes;
+}
+
+// A five-second countdown, then its first tick with less than half a second left: the alarm.
+void runToAlarm(Form1Fixture& f)
+{
+    f.entry()->setText(QStringLiteral("5"));
+    f.button("Command1")->click();
+    f.tick(2.0);
+    f.tick(2.6);
+}
+
+} // namespace
+
+class TestAttemptLog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensNothingBeforeTheFirstStart();
+    void statusReachesTheWindowThread_data();
+    void statusReachesTheWindowThread();
+    void unwritableLogLeavesCountdownAlone();
+    void lockedFileDelaysNoTickNorAlarm();
+    void notesRemovalAndClearing();
+};
+
+void TestAttemptLog::opensNothingBeforeTheFirstStart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tavesko/attempts.sqlite"));
+    AttemptLog log(path);
+    Form1Fixture f;
+    f.attemptLog = &log;
+    f.window().show();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+
+    QSignalSpy changed(&log, &AttemptLog::changed);
+    f.button("Command1")->click();
+    QVERIFY(changed.wait());
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestAttemptLog::statusReachesTheWindowThread_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("movedAside");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("a file where the folder should be") << "blocked" << true << false << false;
+    QTest::newRow("a file that is no database") << "text" << false << true << true;
+}
+
+void TestAttemptLog::statusReachesTheWindowThread()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(bool, readable);
+    QFETCH(bool, movedAside);
+    QFETCH(bool, writable);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("tavesko"));
+    if (obstacle == QLatin1String("blocked")) {
+        writeFile(folder, "not a folder");
+    } else {
+        QDir().mkpath(folder);
+        writeFile(folder + QStringLiteral("/attempts.sqlite"), "no database");
+    }
+    AttemptLog log(folder + QStringLiteral("/attempts.sqlite"));
+    QSignalSpy statusChanged(&log, &AttemptLog::statusChanged);
+
+    log.requestAttempts();
+
+    QVERIFY(statusChanged.wait());
+    const auto status = statusChanged.at(0).at(0).value<AttemptLogStatus>();
+    QCOMPARE(status, log.status());
+    QCOMPARE(status.readable, readable);
+    QCOMPARE(!status.movedAsideTo.isEmpty(), movedAside);
+    QCOMPARE(status.writable, writable);
+}
+
+void TestAttemptLog::unwritableLogLeavesCountdownAlone()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("tavesko")), "not a folder");
+    AttemptLog log(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
+    Form1Fixture f;
+    f.attemptLog = &log;
+    QSignalSpy statusChanged(&log, &AttemptLog::statusChanged);
+
+    runToAlarm(f);
+    f.button("Command2")->click();
+
+    QCOMPARE(f.figures(), "00 00");
+    QCOMPARE(f.notifier.log,
+             (QStringList{"beep", "beep",
+                          "message " + f.window().countdownVariables().MsgExpired.toText() + " | "
+                              + f.window().countdownVariables().TitleWarning.toText(),
+                          "beep"}));
+    QVERIFY(statusChanged.wait());
+    QVERIFY(!log.status().writable);
+}
+
+// Another program holds the file locked: the log's thread waits for it, the window does not.
+void TestAttemptLog::lockedFileDelaysNoTickNorAlarm()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptStore(path).open();
+    LogFile other(path);
+    QVERIFY(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
+    AttemptLog log(path);
+    Form1Fixture f;
+    f.attemptLog = &log;
+    QSignalSpy changed(&log, &AttemptLog::changed);
+
+    runToAlarm(f);
+    f.button("Command2")->click();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.figures(), "00 00");
+    QCOMPARE(f.notifier.log.size(), 4);
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(other.run(QStringLiteral("ROLLBACK")));
+    const QList<Attempt> attempts = loaded(log);
+    QCOMPARE(attempts.size(), 1);
+    QCOMPARE(attempts[0].result, AttemptResult::OverTime);
+    QVERIFY(log.status().writable);
+}
+
+void TestAttemptLog::notesRemovalAndClearing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptLog log(path);
+    AttemptRecorder recorder(&log);
+    for (int i = 0; i < 3; ++i) {
+        recorder.started(60, i * 100);
+        recorder.stopped(i * 100 + 30);
+    }
+    QList<qint64> ids;
+    for (const Attempt& attempt : loaded(log))
+        ids << attempt.id;
+    QCOMPARE(ids.size(), 3);
+    QSignalSpy changed(&log, &AttemptLog::changed);
+
+    log.setNote(ids[1], QStringLiteral("Problem 7, \"mate in 2\"\nsecond line"));
+    QVERIFY(changed.wait());
+    QCOMPARE(notesOf(loaded(log)), (QStringList{"", "Problem 7, \"mate in 2\"\nsecond line", ""}));
+
+    log.remove({ids[0], ids[2]});
+    QVERIFY(changed.wait());
+    QCOMPARE(notesOf(loaded(log)), QStringList{"Problem 7, \"mate in 2\"\nsecond line"});
+
+    log.clear();
+    QVERIFY(changed.wait());
+    QCOMPARE(loaded(log), QList<Attempt>());
+}
+
+QTEST_MAIN(TestAttemptLog)
+#include "tst_attemptlog.moc"
