@@ -85,8 +85,9 @@ class Programs:
         self.tickcost = os.path.join(build, "bench", "tavesko_bench_tickcost")
         self.soak = os.path.join(build, "tests", "soak", "tst_soak")
         self.beeplag = os.path.join(build, "bench", "tavesko_bench_beeplag")
+        self.attemptcost = os.path.join(build, "bench", "tavesko_bench_attemptcost")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
-                     self.soak, self.beeplag):
+                     self.soak, self.beeplag, self.attemptcost):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -230,6 +231,19 @@ def measure_tick_cost(programs, runs, ticks=3000):
         for job in jobs:
             name, per_tick = job.result()
             results[name].append(per_tick)
+    return results
+
+
+def measure_attempt_cost(programs, runs):
+    """Each Start and Stop handed to the attempt log, timed on the window thread, beside the same
+    change committed there directly; the log file on the scratch directory's disk."""
+    log(f"recording an attempt: {runs} runs")
+    env = programs.environment()
+    results = {"window": [], "direct": []}
+    for _ in range(runs):
+        result = run_json([programs.attemptcost, programs.home], env, timeout=600)
+        results["window"].append(result["window_thread_us"])
+        results["direct"].append(result["direct_commit_us"])
     return results
 
 
@@ -399,6 +413,20 @@ def table_rows(results, args):
         rows.append(("Press to sound, later beeps", spread(later, "ms"), "", "", "each <= 30 ms",
                      verdict(max(later) <= 30)))
 
+    attempt = results.get("attempt_cost")
+    if attempt:
+        def figures(runs):
+            return (f"{median([r['median'] for r in runs]):.0f} / "
+                    f"{median([r['p99'] for r in runs]):.0f} / "
+                    f"{max(r['max'] for r in runs):.0f} us")
+
+        window_p99 = max(r["p99"] for r in attempt["window"])
+        ratio = (median([r["median"] for r in attempt["window"]])
+                 / median([r["median"] for r in attempt["direct"]]))
+        rows.append(("Recording a change, med/p99/max", figures(attempt["window"]),
+                     figures(attempt["direct"]), f"{ratio:.4f}x", "p99 < 1000 us",
+                     verdict(window_p99 < 1000)))
+
     soak = results["soak"]
     hours = args.soak_hours
     rows.append((f"Soak {hours:g} h: ticks, figures off", f"{soak['ticks']:,} / "
@@ -459,6 +487,7 @@ def main():
                 "tick_cost": measure_tick_cost(programs, args.runs),
                 "soak": measure_soak(programs, args.soak_hours),
                 "beep": measure_beep(programs, args.runs),
+                "attempt_cost": measure_attempt_cost(programs, args.runs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:
@@ -486,6 +515,10 @@ def main():
               "sound server of its own; a press of Start, then Stop and Resume by turns a second "
               "apart; from the press (steady clock, in the process) to the start of the whole "
               "sound in a recording of the server's output.")
+    if results.get("attempt_cost"):
+        print("Recording a change: each Start and Stop of 300 attempts handed to the attempt log, "
+              "timed on the window thread; beside it ('bare window' column) the same change "
+              "committed on that thread directly, as the log's own thread does it.")
     soak = results["soak"]
     print(f"Soak: {soak['ticks']:,} ticks over {soak['simulated_seconds'] / 3600:.2f} simulated "
           f"hours in {soak['wall_seconds']:.1f} s; heap in use by simulated hour (KiB): "

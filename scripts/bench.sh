@@ -12,5 +12,6 @@ build=build/bench-release
 cmake --preset release -B "$build" -DBUILD_TESTING=ON -DTAVESKO_BENCHMARKS=ON >/dev/null
 # The build talks on standard error: standard output is the table alone.
 cmake --build "$build" --target tavesko tst_soak tavesko_bench_bare tavesko_bench_probe \
-    tavesko_bench_displaylag tavesko_bench_tickcost tavesko_bench_beeplag >&2
+    tavesko_bench_displaylag tavesko_bench_tickcost tavesko_bench_beeplag \
+    tavesko_bench_attemptcost >&2
 exec python3 bench/run_bench.py --build "$build" --results "$build/bench-results.json" "$@"
