@@ -22,7 +22,8 @@ shoot() {
     local settings=$1 title=$2 entry=$3 out=$4
     mkdir -p "$work/$out"
     printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    (cd "$work/$out" && "$program" >/dev/null 2>&1) &
+    # The Start pressed here is no attempt of the user's: its log goes to the scratch folder.
+    (cd "$work/$out" && XDG_DATA_HOME="$work/data" "$program" >/dev/null 2>&1) &
     local pid=$!
     local window
     window=$(xdotool search --sync --name "^$title\$" | head -n 1)
