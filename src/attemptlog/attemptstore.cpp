@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 #include <array>
 #include <utility>
@@ -23,14 +24,22 @@ constexpr int SqliteNotADatabase = 26;
 const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 
 // Each step takes the file from one version to the next, so that a file of any earlier version
-// goes through the steps after it: the first made the attempts, the second gave them a note.
+// goes through the steps after it: the first made the attempts, the second gave them a note, the
+// third the run that owns them.
 const std::array<QString, AttemptStore::SchemaVersion> MigrationSteps{
     QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                    " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
                    " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
                    " overtime_seconds REAL NOT NULL DEFAULT 0)"),
     QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE attempts ADD COLUMN owner TEXT"),
 };
+
+// "attempts.sqlite.<owner>.lock" beside the log.
+QString ownerLockPath(const QString& path, const QString& owner)
+{
+    return QStringLiteral("%1.%2.lock").arg(path, owner);
+}
 
 QString newConnectionName()
 {
@@ -86,6 +95,7 @@ Attempt attemptAt(const QSqlQuery& query)
 
 AttemptStore::AttemptStore(QString path)
     : m_path(std::move(path))
+    , m_owner(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_connectionName(newConnectionName())
 {
 }
@@ -107,14 +117,16 @@ bool AttemptStore::open()
     }
     m_open = failure == Failure::None;
     m_status.writable = m_open;
-    if (!m_open)
+    if (!m_open) {
         closeFile();
+        m_ownerLock.reset();
+    }
     return m_open;
 }
 
 AttemptStore::Failure AttemptStore::openFile()
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !holdOwnerLock())
         return Failure::Unwritable;
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_database.setDatabaseName(m_path);
@@ -176,9 +188,55 @@ bool AttemptStore::upgradeLayout(QSqlQuery& query)
             return false;
     }
     return query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion))
-           && query.exec(QStringLiteral("UPDATE attempts SET result = 'interrupted'"
-                                        " WHERE result = 'open'"))
-           && query.exec(QStringLiteral("COMMIT"));
+           && closeInterrupted(query) && query.exec(QStringLiteral("COMMIT"));
+}
+
+bool AttemptStore::closeInterrupted(QSqlQuery& query)
+{
+    const QStringList live = liveOwners();
+    QStringList marks;
+    for (qsizetype i = 0; i < live.size(); ++i)
+        marks << QStringLiteral("?");
+    // Attempts of a layout before owners, or of a run that no longer holds its lock, are over.
+    query.prepare(QStringLiteral("UPDATE attempts SET result = 'interrupted' WHERE result = 'open'"
+                                 " AND (owner IS NULL OR owner NOT IN (%1))")
+                      .arg(marks.join(u',')));
+    for (const QString& owner : live)
+        query.addBindValue(owner);
+    return query.exec();
+}
+
+bool AttemptStore::holdOwnerLock()
+{
+    if (m_ownerLock)
+        return true;
+    auto lock = std::make_unique<QLockFile>(ownerLockPath(m_path, m_owner));
+    if (!lock->tryLock(0))
+        return false;
+    m_ownerLock = std::move(lock);
+    return true;
+}
+
+// The owners whose run still holds its lock; a lock file that a dead run left is taken and
+// removed on the way, so that such files do not pile up.
+QStringList AttemptStore::liveOwners() const
+{
+    const QFileInfo log(m_path);
+    const QString prefix = log.fileName() + QLatin1Char('.');
+    const QString suffix = QStringLiteral(".lock");
+    QStringList live{m_owner};
+    for (const QString& name :
+         log.dir().entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden)) {
+        const QString owner = name.mid(prefix.size()).chopped(suffix.size());
+        if (owner == m_owner)
+            continue;
+        QLockFile lock(log.dir().filePath(name));
+        // Age never makes a lock stale: a countdown may run for hours.
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            live << owner;
+    }
+    return live;
 }
 
 void AttemptStore::closeFile()
@@ -225,13 +283,15 @@ std::optional<qint64> AttemptStore::insert(const Attempt& attempt)
         return std::nullopt;
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
-                                 " result, overtime_seconds, note) VALUES (?, ?, ?, ?, ?, ?)"));
+                                 " result, overtime_seconds, note, owner)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(beganText(attempt.began));
     query.addBindValue(attempt.lengthSeconds);
     query.addBindValue(attempt.usedSeconds);
     query.addBindValue(resultWord(attempt.result));
     query.addBindValue(attempt.overtimeSeconds);
     query.addBindValue(noteText(attempt.note));
+    query.addBindValue(m_owner);
     if (!write(query))
         return std::nullopt;
     return query.lastInsertId().toLongLong();

@@ -4,8 +4,10 @@
 #include "attemptlogstatus.h"
 
 #include <QList>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
@@ -15,11 +17,14 @@ namespace tavesko {
 // The attempt log's SQLite file, read and written in the calling thread: the window's thread
 // reaches it only through AttemptLog, which keeps it on a thread of its own. Every change is
 // committed at once, in WAL mode with full syncs, so that a crash or a power cut loses nothing
-// committed; a busy timeout lets two copies of the program write the same file.
+// committed; a busy timeout lets two copies of the program write the same file. Each run marks
+// its attempts with an owner of its own and holds a lock file for it beside the log while the
+// log is open, so that an attempt still open is known to be interrupted only once its run has
+// died, not while another copy of the program is still timing it.
 class AttemptStore {
 public:
     // The version of the file's layout this program writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // Nothing is opened yet.
     explicit AttemptStore(QString path);
@@ -28,7 +33,7 @@ public:
     AttemptStore& operator=(const AttemptStore&) = delete;
 
     // Opens the file, making its folder, bringing an older layout up to date and closing as
-    // interrupted the attempts a run that died left open. A file that cannot be read is moved
+    // interrupted the attempts that runs which died left open. A file that cannot be read is moved
     // aside and a new log begins. Tried again at every later call until it succeeds.
     bool open();
 
@@ -53,12 +58,17 @@ private:
     Failure prepareForWriting();
     Failure migrate();
     bool upgradeLayout(QSqlQuery& query);
+    bool closeInterrupted(QSqlQuery& query);
+    bool holdOwnerLock();
+    QStringList liveOwners() const;
     void closeFile();
     bool moveAside();
     bool write(QSqlQuery& query);
     Failure failureOf(const QSqlQuery& query) const;
 
     QString m_path;
+    QString m_owner;
+    std::unique_ptr<QLockFile> m_ownerLock;
     QString m_connectionName;
     QSqlDatabase m_database;
     bool m_open = false;

@@ -10,9 +10,9 @@ using namespace tavesko;
 
 namespace {
 
-// A file as the first version of the program laid it out: attempts without notes, one of them
-// still running when that program died.
-void writeFirstLayout(const QString& path)
+// A file as an earlier version of the program laid it out, one attempt still running when that
+// program died: the first layout had no notes, the second no owners.
+void writeEarlierLayout(const QString& path, int version)
 {
     LogFile file(path);
     file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -22,7 +22,11 @@ void writeFirstLayout(const QString& path)
     file.run(QStringLiteral("INSERT INTO attempts VALUES"
                             " (1, '2026-12-01T10:00:00.000Z', 300, 120.5, 'in time', 0),"
                             " (2, '2026-12-01T10:10:00.000Z', 300, 42.0, 'open', 0)"));
-    file.run(QStringLiteral("PRAGMA user_version=1"));
+    if (version == 2) {
+        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''"));
+        file.run(QStringLiteral("UPDATE attempts SET note = 'Problem 4' WHERE id = 1"));
+    }
+    file.run(QStringLiteral("PRAGMA user_version=%1").arg(version));
 }
 
 // A sound log whose table pages are then overwritten, as a failing disk might leave it.
@@ -79,6 +83,8 @@ void TestAttemptStore::bringsLayoutUpToDate_data()
     QTest::newRow("empty file") << "empty" << QStringList{};
     QTest::newRow("first layout, an attempt left running")
         << "first" << QStringList{"2 42 interrupted []", "1 120.5 in time []"};
+    QTest::newRow("second layout, an attempt left running")
+        << "second" << QStringList{"2 42 interrupted []", "1 120.5 in time [Problem 4]"};
 }
 
 void TestAttemptStore::bringsLayoutUpToDate()
@@ -90,7 +96,9 @@ void TestAttemptStore::bringsLayoutUpToDate()
     if (before == QLatin1String("empty"))
         writeFile(path, {});
     if (before == QLatin1String("first"))
-        writeFirstLayout(path);
+        writeEarlierLayout(path, 1);
+    if (before == QLatin1String("second"))
+        writeEarlierLayout(path, 2);
 
     AttemptStore store(path);
     QVERIFY(store.open());

@@ -1,6 +1,7 @@
 #include "attemptlog/attemptstore.h"
 #include "logfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -112,7 +113,7 @@ private Q_SLOTS:
     void twoWritersLoseNothing();
     void killedWriterLosesNothingCommitted_data();
     void killedWriterLosesNothingCommitted();
-    void attemptOfKilledProgramIsInterrupted();
+    void attemptIsInterruptedOnceItsProgramDied();
 };
 
 void TestAttemptWriters::initTestCase()
@@ -217,20 +218,30 @@ void TestAttemptWriters::killedWriterLosesNothingCommitted()
     QVERIFY(stored.size() <= recorded.size() + 1);
 }
 
-void TestAttemptWriters::attemptOfKilledProgramIsInterrupted()
+// A second copy of the program leaves the first one's running attempt open; once that copy has
+// died, the next start closes the attempt as interrupted, with the time used last saved.
+void TestAttemptWriters::attemptIsInterruptedOnceItsProgramDied()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     Writer writer(path, {QStringLiteral("open")});
     writer.waitForLines(1);
     QVERIFY(writer.output().startsWith("open "));
+    {
+        AttemptStore second(path);
+        const QList<Attempt> attempts = second.attempts();
+        QCOMPARE(attempts.size(), 1);
+        QCOMPARE(attempts[0].result, AttemptResult::Open);
+    }
     writer.kill();
 
-    AttemptStore store(path);
-    const QList<Attempt> attempts = store.attempts();
+    AttemptStore next(path);
+    const QList<Attempt> attempts = next.attempts();
     QCOMPARE(attempts.size(), 1);
     QCOMPARE(attempts[0].result, AttemptResult::Interrupted);
     QCOMPARE(attempts[0].usedSeconds, 3.0);
+    // The dead run's lock file is gone; only the open store's own is left.
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptWriters)
