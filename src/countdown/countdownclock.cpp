@@ -33,14 +33,14 @@ void CountdownClock::EntryChanged(const QString& text)
     }
 }
 
-void CountdownClock::StartCountdown()
+bool CountdownClock::StartCountdown()
 {
     m_display.beep();
 
     const std::optional<double> entry = m_vars.EntryValue.toNumber();
     if (!entry) {
         m_display.message(m_vars.MsgNeedNumber.toText(), m_vars.TitleError.toText());
-        return;
+        return false;
     }
     const double minutes = std::trunc(*entry / 60);
     m_vars.Minutes = minutes;
@@ -51,6 +51,7 @@ void CountdownClock::StartCountdown()
 
     m_display.setTicksEnabled(true);
     m_display.setEntryEnabled(false);
+    return true;
 }
 
 void CountdownClock::StopCountdown()

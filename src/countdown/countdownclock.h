@@ -30,7 +30,8 @@ public:
     CountdownClock(const Clock& clock, CountdownDisplay& display);
 
     void EntryChanged(const QString& text);
-    void StartCountdown();
+    // Whether a countdown began: an entry that is no number starts nothing.
+    bool StartCountdown();
     void StopCountdown();
     void ResumeCountdown();
     void Tick();

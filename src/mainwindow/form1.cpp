@@ -158,10 +158,9 @@ void Form1::connectEvents()
 
 void Form1::startCountdown()
 {
-    // Only an entry that reads as a number starts a countdown, and with it an attempt.
+    // The length the entry gives; an entry that is no number starts nothing, attempt included.
     const std::optional<double> length = m_countdown.variables().EntryValue.toNumber();
-    m_countdown.StartCountdown();
-    if (!length)
+    if (!m_countdown.StartCountdown())
         return;
     m_attempts.started(*length, m_services.clock.ClockSeconds());
     m_progress->started(secondsLeft());

@@ -254,6 +254,10 @@ void TestDesktopNotices::taskBarFollowsTheCountdown_data()
     QTest::newRow("resume with nothing paused: empty, then expiry hides")
         << "resume; tick 0.1" << QStringList{progress("0.000"), Hidden};
     QTest::newRow("letters start nothing") << "type abc; start; exit" << QStringList();
+    QTest::newRow("letters while counting: a failed Start leaves the bar alone")
+        << "type 10; start; tick 2; stop; type abc; resume; tick 1; start; tick 1"
+        << QStringList{progress("1.000"), progress("0.800"), Hidden,
+                       progress("0.800"), progress("0.700"), progress("0.600")};
 }
 
 void TestDesktopNotices::taskBarFollowsTheCountdown()
