@@ -3,6 +3,8 @@
 #include "version.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace tavesko {
 
@@ -10,10 +12,25 @@ namespace {
 
 constexpr char UserSettingsOption[] = "--user-settings";
 
+// Qt's own options, which QApplication takes from the command line itself, each with one dash
+// or two: those followed by their value, those that may carry it after "=", and those that stand
+// alone. X11 also knows -geometry, -title and -icon for the -qwindow ones.
+constexpr std::array QtOptionsWithValue{"platform",        "platformpluginpath",
+                                        "platformtheme",   "plugin",
+                                        "qwindowgeometry", "geometry",
+                                        "qwindowicon",     "icon",
+                                        "qwindowtitle",    "title",
+                                        "session",         "display",
+                                        "style",           "stylesheet"};
+constexpr std::array QtOptionsWithAttachedValue{"style", "stylesheet", "qmljsdebugger"};
+constexpr std::array QtFlags{"reverse", "widgetcount", "testability", "nograb", "dograb"};
+// Of those, the ones that choose the window system or the display to open the window on.
+constexpr std::array QtDisplayOptions{"platform", "display"};
+
 QString usage()
 {
     return QStringLiteral(
-        "Usage: tavesko [--user-settings] [--version | --help]\n"
+        "Usage: tavesko [--user-settings] [--version | --help] [Qt options]\n"
         "A countdown timer for timed exercises such as chess problems.\n"
         "\n"
         "      --user-settings  keep the settings file pelmo.ini in the user's own\n"
@@ -21,7 +38,10 @@ QString usage()
         "                       ~/.config/tavesko; %APPDATA%\\Tavesko on Windows) instead of\n"
         "                       the current directory\n"
         "  -v, --version        show the version and exit\n"
-        "  -h, --help           show this help and exit\n");
+        "  -h, --help           show this help and exit\n"
+        "\n"
+        "Qt's own options, such as -platform, -display, -style, -reverse, -session and\n"
+        "-qwindowgeometry, are taken by Qt as in every Qt program.\n");
 }
 
 bool isOneOf(const QString& argument, const char* longName, const char* shortName)
@@ -29,23 +49,86 @@ bool isOneOf(const QString& argument, const char* longName, const char* shortNam
     return argument == QLatin1String(longName) || argument == QLatin1String(shortName);
 }
 
-bool isKnown(const QString& argument)
+bool isOwn(const QString& argument)
 {
     return argument == QLatin1String(UserSettingsOption) || isOneOf(argument, "--version", "-v")
            || isOneOf(argument, "--help", "-h");
+}
+
+template <std::size_t N>
+bool names(const std::array<const char*, N>& options, QStringView name)
+{
+    return std::any_of(options.begin(), options.end(),
+                       [&](const char* option) { return name == QLatin1String(option); });
+}
+
+// What a Qt option needs: nothing more, or the argument after it as its value.
+enum class QtOption { None, Whole, WithValue };
+
+struct QtArgument {
+    QtOption kind = QtOption::None;
+    QString name;
+};
+
+QtArgument qtOption(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || isOwn(argument))
+        return {};
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        const QString attachedTo = name.left(equals);
+        if (names(QtOptionsWithAttachedValue, attachedTo))
+            return {QtOption::Whole, attachedTo};
+        return {};
+    }
+    if (names(QtOptionsWithValue, name))
+        return {QtOption::WithValue, name};
+    if (names(QtFlags, name))
+        return {QtOption::Whole, name};
+    return {};
+}
+
+struct SplitArguments {
+    QStringList own;
+    QStringList qtOptionNames;
+    // Why the command line is refused; none if it is not.
+    std::optional<QString> refusal;
+};
+
+// Sorts the arguments after the program's name into the program's own and Qt's, a Qt option
+// taking the value that follows it; the first that is neither is refused.
+SplitArguments split(const QStringList& options)
+{
+    SplitArguments result;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QString& argument = options.at(i);
+        const QtArgument qt = qtOption(argument);
+        if (qt.kind == QtOption::WithValue && ++i == options.size()) {
+            result.refusal = QStringLiteral("tavesko: option '%1' needs a value\n").arg(argument);
+            return result;
+        }
+        if (qt.kind != QtOption::None) {
+            result.qtOptionNames << qt.name;
+        } else if (isOwn(argument)) {
+            result.own << argument;
+        } else {
+            result.refusal = QStringLiteral("tavesko: unknown option '%1'\n").arg(argument);
+            return result;
+        }
+    }
+    return result;
 }
 
 } // namespace
 
 std::variant<CommandLineAnswer, SettingsPlace> readCommandLine(const QStringList& arguments)
 {
-    const QStringList options = arguments.mid(1);
-    const auto unknown = std::find_if_not(options.begin(), options.end(), isKnown);
-    if (unknown != options.end())
-        return CommandLineAnswer{
-            QStringLiteral("tavesko: unknown option '%1'\n").arg(*unknown) + usage(), 2};
+    const SplitArguments options = split(arguments.mid(1));
+    if (options.refusal)
+        return CommandLineAnswer{*options.refusal + usage(), 2};
     const auto has = [&](const char* longName, const char* shortName) {
-        return std::any_of(options.begin(), options.end(), [&](const QString& option) {
+        return std::any_of(options.own.begin(), options.own.end(), [&](const QString& option) {
             return isOneOf(option, longName, shortName);
         });
     };
@@ -55,8 +138,16 @@ std::variant<CommandLineAnswer, SettingsPlace> readCommandLine(const QStringList
         return CommandLineAnswer{QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramTitle),
                                                                QLatin1String(ProgramVersion)),
                                  0};
-    return options.contains(QLatin1String(UserSettingsOption)) ? SettingsPlace::UserFolder
-                                                               : SettingsPlace::CurrentDirectory;
+    return options.own.contains(QLatin1String(UserSettingsOption))
+               ? SettingsPlace::UserFolder
+               : SettingsPlace::CurrentDirectory;
+}
+
+bool choosesDisplay(const QStringList& arguments)
+{
+    const QStringList qtOptions = split(arguments.mid(1)).qtOptionNames;
+    return std::any_of(qtOptions.begin(), qtOptions.end(),
+                       [](const QString& name) { return names(QtDisplayOptions, name); });
 }
 
 } // namespace tavesko

@@ -50,12 +50,13 @@ void askForAttention(QWidget* window)
 int main(int argc, char** argv)
 {
     tavesko::catchTerminationRequests();
-    const auto commandLine = tavesko::readCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const auto commandLine = tavesko::readCommandLine(arguments);
     if (const auto* answer = std::get_if<tavesko::CommandLineAnswer>(&commandLine)) {
         std::fputs(answer->text.toLocal8Bit().constData(), answer->exitCode == 0 ? stdout : stderr);
         return answer->exitCode;
     }
-    if (!hasDisplay()) {
+    if (!hasDisplay() && !tavesko::choosesDisplay(arguments)) {
         std::fputs("tavesko: no display to show the window on (DISPLAY is not set)\n", stderr);
         return 1;
     }
