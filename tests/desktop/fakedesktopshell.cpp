@@ -8,6 +8,8 @@
 //   mark                        (Mark on /test: everything the caller sent before has been seen)
 //
 // Usage: fakedesktopshell [--reply-after=MS | --never-reply]
+#include "orderedsessionbus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -128,7 +130,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = orderedSessionBus();
     Notifications notifications(replyAfter);
     TaskBar taskBar;
     const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");

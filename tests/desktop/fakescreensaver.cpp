@@ -6,6 +6,8 @@
 //   mark                        (Mark on /test: everything the caller sent before has been seen)
 //
 // Usage: fakescreensaver [--reply-after=MS | --never-reply]
+#include "orderedsessionbus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = orderedSessionBus();
     ScreenSaver saver(replyAfter);
     Marker marker;
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
