@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -286,7 +287,24 @@ void Form1::showAboutBox()
 
 void Form1::closeAboutBox()
 {
-    delete m_about.data();
+    if (!m_about)
+        return;
+    // A box the About box waits in lives on the stack of the handler that opened it, until that
+    // handler returns: deleting the About box under it would free the box twice. Then the About
+    // box only hides now, and goes with this window.
+    if (m_about->findChild<QDialog*>())
+        m_about->hide();
+    else
+        delete m_about.data();
+}
+
+void Form1::closeWaitingBoxes()
+{
+    // Closing the box that a handler waits in lets the handler return, so that the end goes on.
+    while (QWidget* box = QApplication::activeModalWidget()) {
+        if (!box->close() || box->isVisible())
+            return;
+    }
 }
 
 void Form1::exitSequence()
@@ -295,8 +313,11 @@ void Form1::exitSequence()
     close();
 }
 
+// A request to end can come while a box waits for its answer (a logout, a shutdown): the boxes
+// close first, then the About box, and the settings are written as at any other end.
 void Form1::closeEvent(QCloseEvent* event)
 {
+    closeWaitingBoxes();
     closeAboutBox();
     m_Timer1.stop();
     if (m_services.screenAwake)

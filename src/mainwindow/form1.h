@@ -89,6 +89,7 @@ private:
     void showSpanish();
     void showAboutBox();
     void closeAboutBox();
+    void closeWaitingBoxes();
     void exitSequence();
     void bringToFront();
     void startCountdown();

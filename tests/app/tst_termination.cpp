@@ -1,8 +1,10 @@
 #include "endedprogram.h"
+#include "xserver.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void endRequestWritesSettings_data();
     void endRequestWritesSettings();
     void floodOfEndRequestsStillEnds();
+    void endRequestWhileABoxWaits_data();
+    void endRequestWhileABoxWaits();
 };
 
 void TestTermination::endRequestWritesSettings_data()
@@ -76,6 +80,87 @@ void TestTermination::floodOfEndRequestsStillEnds()
     QVERIFY2(program.state() == QProcess::NotRunning, "the program did not end within 20 seconds");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The real program on an X server of the test's own, told to end while a box waits for its answer
+// with the handler that opened it still on the stack; under AddressSanitizer this is where a
+// window deleted under its box showed. The window speaks Spanish.
+void TestTermination::endRequestWhileABoxWaits_data()
+{
+    QTest::addColumn<QStringList>("keys");      // into the main window
+    QTest::addColumn<QStringList>("aboutKeys"); // then into the About box
+    QTest::addColumn<QString>("box");           // the title of the box that waits
+    QTest::addColumn<int>("shown");             // windows of that title when it is up
+    QTest::addColumn<int>("signal");
+
+    // With no system information program, the About box says it is not available, in a box
+    // titled like the main window.
+    const QStringList about{"alt+a", "r"};
+    const QStringList systemInfo{"alt+i"};
+    const QStringList letters{"ctrl+a", "type:abc", "Return"};
+    const QStringList expiry{"ctrl+a", "type:0", "Return"};
+    const QStringList help{"alt+a", "c"};
+    QTest::newRow("About box's not-available box, SIGTERM as at shutdown")
+        << about << systemInfo << "Tavesko" << 2 << int(SIGTERM);
+    QTest::newRow("About box's not-available box, SIGHUP as when the session ends")
+        << about << systemInfo << "Tavesko" << 2 << int(SIGHUP);
+    QTest::newRow("About box's not-available box, SIGINT as Ctrl+C in a terminal")
+        << about << systemInfo << "Tavesko" << 2 << int(SIGINT);
+    QTest::newRow("need-a-number box, SIGTERM")
+        << letters << QStringList() << "Error de Tavesko" << 1 << int(SIGTERM);
+    QTest::newRow("time-expired box, SIGTERM")
+        << expiry << QStringList() << "Aviso de Tavesko" << 1 << int(SIGTERM);
+    QTest::newRow("help window, SIGTERM")
+        << help << QStringList() << "Ayuda de Tavesko" << 1 << int(SIGTERM);
+}
+
+void TestTermination::endRequestWhileABoxWaits()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, aboutKeys);
+    QFETCH(QString, box);
+    QFETCH(int, shown);
+    QFETCH(int, signal);
+    for (const char* tool : {"Xvfb", "xwininfo", "xdotool"})
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+    const XServer server;
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("pelmo.ini"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Esperanto");
+    }
+    QProcess program;
+    QProcessEnvironment environment = server.programEnvironment(dir.path());
+    // Nowhere to find a system information program or a help viewer.
+    environment.insert(QStringLiteral("PATH"), dir.path());
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted());
+
+    const QString mainWindow = QStringLiteral("Tavesko");
+    QTRY_VERIFY_WITH_TIMEOUT(server.showsWindow(mainWindow), 20000);
+    QVERIFY(server.typeInto(mainWindow, keys));
+    if (!aboutKeys.isEmpty()) {
+        const QString aboutBox = QStringLiteral("Acerca de Tavesko");
+        QTRY_VERIFY_WITH_TIMEOUT(server.showsWindow(aboutBox), 20000);
+        QVERIFY(server.typeInto(aboutBox, aboutKeys));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server.windowsShown(box), qsizetype(shown), 20000);
+
+    ::kill(static_cast<pid_t>(program.processId()), signal);
+    QVERIFY(program.waitForFinished(20000));
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             errors.constData());
+    QVERIFY2(!errors.contains("Sanitizer"), errors.constData());
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Espanyol\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTermination)
