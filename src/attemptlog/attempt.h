@@ -8,9 +8,10 @@
 
 namespace tavesko {
 
-// Open while it runs (or, stopped, could still be resumed before the alarm counts it in time);
-// in time when its last Stop came before the alarm; over time once the alarm came; interrupted
-// when a new Start or the end of the program cut it short, or the program died while it ran.
+// Open while it runs before the alarm; in time when its last Stop came before the alarm (a Resume
+// makes it open again); over time once the alarm has come, whatever follows; interrupted when a
+// new Start or the end of the program cut it short while it ran before the alarm, or the program
+// died while it did.
 enum class AttemptResult { Open, InTime, OverTime, Interrupted };
 
 // One countdown the user ran, from its Start to the next Start or the end of the program.

@@ -7,10 +7,29 @@ namespace tavesko {
 
 namespace {
 
-bool beganOn(const Attempt& attempt, std::optional<QDate> day)
-{
-    return !day || attempt.began.toLocalTime().date() == *day;
-}
+// The local day as a span of UTC milliseconds: turning each attempt's time into local time
+// instead costs more than all the rest for a log of thousands.
+class DaySpan {
+public:
+    explicit DaySpan(std::optional<QDate> day)
+        : m_all(!day)
+        , m_from(day ? QDateTime(*day, QTime(0, 0)).toMSecsSinceEpoch() : 0)
+        , m_to(day ? QDateTime(day->addDays(1), QTime(0, 0)).toMSecsSinceEpoch() : 0)
+    {
+    }
+    bool holds(const QDateTime& moment) const
+    {
+        if (m_all)
+            return true;
+        const qint64 at = moment.toMSecsSinceEpoch();
+        return at >= m_from && at < m_to;
+    }
+
+private:
+    bool m_all;
+    qint64 m_from;
+    qint64 m_to;
+};
 
 // The middle one of an odd count, the mean of the two middle ones of an even count.
 double medianOf(std::vector<double> values)
@@ -26,8 +45,9 @@ AttemptStatistics statisticsOf(const QList<Attempt>& attempts, std::optional<QDa
 {
     AttemptStatistics statistics;
     std::vector<double> usedInTime;
+    const DaySpan span(day);
     for (const Attempt& attempt : attempts) {
-        if (!beganOn(attempt, day))
+        if (!span.holds(attempt.began))
             continue;
         ++statistics.attempts;
         if (attempt.result == AttemptResult::InTime)

@@ -35,9 +35,17 @@ class TestAttemptStatistics : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void countsMedianAndBest_data();
     void countsMedianAndBest();
 };
+
+void TestAttemptStatistics::initTestCase()
+{
+    // Eight hours behind UTC, so that the attempts just before local midnight fall on the next
+    // day in UTC; Windows takes its zone from the system and ignores this.
+    qputenv("TZ", "PST8");
+}
 
 void TestAttemptStatistics::countsMedianAndBest_data()
 {
