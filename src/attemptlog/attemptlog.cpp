@@ -20,9 +20,13 @@ AttemptLog::~AttemptLog()
 {
     if (!m_thread)
         return;
-    // The connection to the file belongs to the log's thread: it is closed there, last.
-    post([this](AttemptStore&) { m_store.reset(); });
-    m_thread->quit();
+    // The connection to the file belongs to the log's thread: it is closed there, last. The
+    // thread ends itself after that job, since a quit from here would leave the jobs before it
+    // that its loop has not reached yet undone.
+    post([this](AttemptStore&) {
+        m_store.reset();
+        m_thread->quit();
+    });
     m_thread->wait();
     delete m_worker;
 }

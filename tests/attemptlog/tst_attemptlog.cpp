@@ -50,6 +50,7 @@ private Q_SLOTS:
     void unwritableLogLeavesCountdownAlone();
     void lockedFileDelaysNoTickNorAlarm();
     void notesRemovalAndClearing();
+    void changesHandedOverAreWrittenAtTheEnd();
 };
 
 void TestAttemptLog::opensNothingBeforeTheFirstStart()
@@ -182,6 +183,29 @@ void TestAttemptLog::notesRemovalAndClearing()
     log.clear();
     QVERIFY(changed.wait());
     QCOMPARE(loaded(log), QList<Attempt>());
+}
+
+// The program ends right after the last Stop: the log waits for what it was handed.
+void TestAttemptLog::changesHandedOverAreWrittenAtTheEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    {
+        AttemptLog log(path);
+        AttemptRecorder recorder(&log);
+        for (int i = 0; i < 20; ++i) {
+            recorder.started(60, i * 100);
+            recorder.stopped(i * 100 + 30);
+        }
+        recorder.started(60, 5000);
+        recorder.ended(5010);
+    }
+    AttemptStore store(path);
+    const QList<Attempt> attempts = store.attempts();
+    QCOMPARE(attempts.size(), 21);
+    QCOMPARE(attempts.front().result, AttemptResult::Interrupted);
+    QCOMPARE(attempts.front().usedSeconds, 10.0);
+    QCOMPARE(attempts.back().result, AttemptResult::InTime);
 }
 
 QTEST_MAIN(TestAttemptLog)
