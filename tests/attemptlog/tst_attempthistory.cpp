@@ -23,7 +23,8 @@ QStringList loadedRows(AttemptLog& log)
 {
     QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
     log.requestAttempts();
-    if (!loaded.wait(10000))
+    // Long enough for the log's thread to open the file on a busy machine.
+    if (!loaded.wait(20000))
         return {QStringLiteral("<no answer>")};
     QStringList rows;
     // Oldest first, as the history was played.

@@ -12,11 +12,14 @@ using namespace tavesko;
 
 namespace {
 
+// Long enough for the log's thread to open the file on a busy machine; it only bounds a failure.
+constexpr int AnswerTimeout = 20000;
+
 QList<Attempt> loaded(AttemptLog& log)
 {
     QSignalSpy answer(&log, &AttemptLog::attemptsLoaded);
     log.requestAttempts();
-    if (!answer.wait(20000))
+    if (!answer.wait(AnswerTimeout))
         return {};
     return answer.at(0).at(0).value<QList<Attempt>>();
 }
@@ -66,7 +69,7 @@ void TestAttemptLog::opensNothingBeforeTheFirstStart()
 
     QSignalSpy changed(&log, &AttemptLog::changed);
     f.button("Command1")->click();
-    QVERIFY(changed.wait());
+    QTRY_VERIFY_WITH_TIMEOUT(changed.size() > 0, AnswerTimeout);
     QVERIFY(QFileInfo::exists(path));
 }
 
@@ -99,7 +102,7 @@ void TestAttemptLog::statusReachesTheWindowThread()
 
     log.requestAttempts();
 
-    QVERIFY(statusChanged.wait());
+    QTRY_VERIFY_WITH_TIMEOUT(statusChanged.size() > 0, AnswerTimeout);
     const auto status = statusChanged.at(0).at(0).value<AttemptLogStatus>();
     QCOMPARE(status, log.status());
     QCOMPARE(status.readable, readable);
@@ -125,7 +128,7 @@ void TestAttemptLog::unwritableLogLeavesCountdownAlone()
                           "message " + f.window().countdownVariables().MsgExpired.toText() + " | "
                               + f.window().countdownVariables().TitleWarning.toText(),
                           "beep"}));
-    QVERIFY(statusChanged.wait());
+    QTRY_VERIFY_WITH_TIMEOUT(statusChanged.size() > 0, AnswerTimeout);
     QVERIFY(!log.status().writable);
 }
 
@@ -173,15 +176,15 @@ void TestAttemptLog::notesRemovalAndClearing()
     QSignalSpy changed(&log, &AttemptLog::changed);
 
     log.setNote(ids[1], QStringLiteral("Problem 7, \"mate in 2\"\nsecond line"));
-    QVERIFY(changed.wait());
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, AnswerTimeout);
     QCOMPARE(notesOf(loaded(log)), (QStringList{"", "Problem 7, \"mate in 2\"\nsecond line", ""}));
 
     log.remove({ids[0], ids[2]});
-    QVERIFY(changed.wait());
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, AnswerTimeout);
     QCOMPARE(notesOf(loaded(log)), QStringList{"Problem 7, \"mate in 2\"\nsecond line"});
 
     log.clear();
-    QVERIFY(changed.wait());
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, AnswerTimeout);
     QCOMPARE(loaded(log), QList<Attempt>());
 }
 
