@@ -119,6 +119,7 @@ void TestSettingsPlace::readsAndWritesOnePlace()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
     if (configHome.isEmpty())
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     else
@@ -133,6 +134,8 @@ void TestSettingsPlace::readsAndWritesOnePlace()
     QCOMPARE(QFileInfo::exists(top.filePath(userFolder)), userFolderBefore || !userAfter.isEmpty());
     if (!decoy.isEmpty())
         QCOMPARE(contentOf(top.filePath(decoy)), decoyContent);
+    // A run without a Start never opens the attempt log, nor makes its folder.
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.local/share/tavesko")));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsPlace)
