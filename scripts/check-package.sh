@@ -35,8 +35,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 [ "$(field Maintainer)" = "The Tavesko developers <noreply@tavesko.github.io>" ] \
     || fail "Maintainer is '$(field Maintainer)'"
-# The library scan finds what the program links; the sound library is loaded, not linked.
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0; do
+# The library scan finds what the program links; the sound library and the SQLite driver are
+# loaded, not linked.
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libpulse0 \
+    libqt6sql6-sqlite; do
     field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" \
         || fail "Depends lacks $needed: $(field Depends)"
 done
