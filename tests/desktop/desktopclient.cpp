@@ -1,29 +1,46 @@
-// The program's desktop notice and task-bar progress, as the program gets them, driven by the
-// steps given on the command line and then ended as the program ends:
+// The program's desktop notice, task-bar progress and screen kept awake, as the program gets them,
+// driven by the steps given on the command line and then ended as the program ends:
 //   progress=FRACTION, hide     the task-bar progress
 //   notify, withdraw            the notice, titled "Warning" and saying "Expired"
 //   shown                       waits, at most 5 s, until the notice is showing
-// Each step but "shown" prints how long it took, in seconds.
+//   hold                        keeps the screen awake
+//   held                        waits, at most 5 s, until the screen saver has granted it
+//   pause                       prints "paused", then waits for a line on standard input
+// Each step but "shown", "held" and "pause" prints how long it took, in seconds.
 //
 // Usage: desktopclient STEP...
 #include "desktop/expirynotice.h"
 #include "desktop/platform/freedesktopexpirynotice.h"
+#include "desktop/platform/freedesktopscreenawake.h"
+#include "desktop/screenawake.h"
 #include "desktop/taskbarprogress.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <functional>
 
 namespace {
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
 
 bool waitUntilShown(const tavesko::ExpiryNotice& notice)
 {
     const auto* freedesktop = dynamic_cast<const tavesko::FreedesktopExpiryNotice*>(&notice);
-    const QDeadlineTimer deadline(5000);
-    while (freedesktop && !freedesktop->isShowing() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return freedesktop && freedesktop->isShowing();
+    return freedesktop && waitUntil([&] { return freedesktop->isShowing(); });
+}
+
+bool waitUntilHeld(const tavesko::ScreenAwake& awake)
+{
+    const auto* freedesktop = dynamic_cast<const tavesko::FreedesktopScreenAwake*>(&awake);
+    return freedesktop && waitUntil([&] { return freedesktop->isInhibiting(); });
 }
 
 } // namespace
@@ -34,6 +51,8 @@ int main(int argc, char** argv)
     const QString desktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
     const auto notice = tavesko::makeExpiryNotice(QStringLiteral("Tavesko client"), desktopEntry);
     const auto progress = tavesko::makeTaskbarProgress(desktopEntry);
+    const auto awake = tavesko::makeScreenAwake(QStringLiteral("Tavesko client"),
+                                                QStringLiteral("A countdown is running"));
     for (const QString& step : app.arguments().mid(1)) {
         QElapsedTimer timer;
         timer.start();
@@ -50,6 +69,20 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "desktopclient: the notice was never shown\n");
                 return 3;
             }
+            continue;
+        } else if (step == QLatin1String("hold")) {
+            awake->hold();
+        } else if (step == QLatin1String("held")) {
+            if (!waitUntilHeld(*awake)) {
+                std::fprintf(stderr, "desktopclient: the screen saver never granted it\n");
+                return 3;
+            }
+            continue;
+        } else if (step == QLatin1String("pause")) {
+            std::printf("paused\n");
+            std::fflush(stdout);
+            char line[16];
+            [[maybe_unused]] const char* read = std::fgets(line, sizeof line, stdin);
             continue;
         } else {
             std::fprintf(stderr, "desktopclient: unknown step %s\n", qPrintable(step));

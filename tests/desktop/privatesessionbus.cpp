@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 
+#include <csignal>
+
 namespace {
 
 // Only bounds a bus that does not come up: a busy machine may take long to start one.
@@ -13,6 +15,7 @@ PrivateSessionBus::~PrivateSessionBus()
 {
     if (m_daemon.state() == QProcess::NotRunning)
         return;
+    answerAgain();
     m_daemon.terminate();
     if (!m_daemon.waitForFinished(5000)) {
         m_daemon.kill();
@@ -48,4 +51,14 @@ bool PrivateSessionBus::start()
     }
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     return !m_address.isEmpty();
+}
+
+void PrivateSessionBus::stopAnswering()
+{
+    ::kill(static_cast<pid_t>(m_daemon.processId()), SIGSTOP);
+}
+
+void PrivateSessionBus::answerAgain()
+{
+    ::kill(static_cast<pid_t>(m_daemon.processId()), SIGCONT);
 }

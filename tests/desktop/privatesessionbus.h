@@ -16,6 +16,10 @@ public:
     // False, with error() telling why, when the bus could not be started.
     bool start();
     QString address() const { return m_address; }
+
+    // The bus stops answering anyone, as a frozen session bus does, until told to answer again.
+    void stopAnswering();
+    void answerAgain();
     QString error() const { return m_error; }
 
 private:

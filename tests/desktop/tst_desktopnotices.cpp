@@ -2,11 +2,13 @@
 #include "desktop/platform/unitylauncherprogress.h"
 #include "form1fixture.h"
 #include "privatesessionbus.h"
+#include "screensaverservice.h"
 #include "serviceprocess.h"
 #include "sessionbustest.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void programLeavesNothingBehindAtExit();
     void programCarriesOnWithoutDesktop_data();
     void programCarriesOnWithoutDesktop();
+    void programEndsSoonOnABusThatStopsAnswering();
 
 private:
     QDBusConnection connect() { return m_connections.connect(m_bus.address()); }
@@ -355,6 +358,49 @@ void TestDesktopNotices::programCarriesOnWithoutDesktop()
     if (QTest::currentTestFailed())
         return;
     verifyNoStepWaited(output, steps.size(), DesktopRequest::DefaultReplyTimeout);
+}
+
+// Every request is in force when the session bus stops answering: the screen is held awake, the
+// notice shows, the progress is on the task bar. Each one's last word at the end waits for the
+// bus, yet all of them together must not hold the end up for long.
+void TestDesktopNotices::programEndsSoonOnABusThatStopsAnswering()
+{
+    // Generous against the program's own bound, yet below what one full reply timeout for each
+    // of the three would take.
+    constexpr qint64 GenerousBoundMs = 2000;
+    PrivateSessionBus bus;
+    QVERIFY2(bus.start(), qPrintable(bus.error()));
+    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    QVERIFY2(shell.start(bus.address()), qPrintable(shell.error()));
+    ScreenSaverService saver;
+    QVERIFY2(saver.start(bus.address()), qPrintable(saver.error()));
+
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    client.setProcessEnvironment(environment);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(QStringLiteral(TAVESKO_DESKTOP_CLIENT),
+                 {QStringLiteral("progress=0.5"), QStringLiteral("hold"), QStringLiteral("held"),
+                  QStringLiteral("notify"), QStringLiteral("shown"), QStringLiteral("pause")});
+    QVERIFY(client.waitForStarted());
+    QByteArray output;
+    QTRY_VERIFY2_WITH_TIMEOUT((output += client.readAllStandardOutput()).contains("paused"),
+                              output.constData(), PatientWaitMs);
+
+    bus.stopAnswering();
+    QElapsedTimer ending;
+    ending.start();
+    client.write("end\n");
+    client.closeWriteChannel();
+    const bool ended = client.waitForFinished(60000);
+    const qint64 endingMs = ending.elapsed();
+    bus.answerAgain();
+    QVERIFY2(ended, "the client did not end");
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client.exitCode(), 0);
+    qInfo("the end took %lld ms on a bus that never answers", endingMs);
+    QVERIFY2(endingMs < GenerousBoundMs, QByteArray::number(endingMs));
 }
 
 QTEST_MAIN(TestDesktopNotices)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/platform/endingwait.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -18,16 +20,17 @@ namespace tavesko {
 // way at a time.
 class DesktopRequest final {
 public:
-    // How long the service may take to answer before it counts as not there; also the longest
-    // that a request still unanswered may hold up the program's end.
+    // How long the service may take to answer before it counts as not there.
     static constexpr std::chrono::milliseconds DefaultReplyTimeout{1000};
 
     using Answered = std::function<void(std::optional<uint> id)>;
 
-    // The service's object path and interface follow its name, as freedesktop services' do.
+    // The service's object path and interface follow its name, as freedesktop services' do. At
+    // the end, waits share the given ending wait; without one, they may take the reply timeout
+    // in all.
     DesktopRequest(QDBusConnection bus, const QString& service, QString askMethod,
                    QString withdrawMethod, std::chrono::milliseconds replyTimeout,
-                   Answered answered);
+                   Answered answered, std::shared_ptr<EndingWait> endingWait = nullptr);
 
     DesktopRequest(const DesktopRequest&) = delete;
     DesktopRequest& operator=(const DesktopRequest&) = delete;
@@ -39,10 +42,10 @@ public:
     void withdraw(uint id);
 
     // The program is ending: from now on a withdrawal waits for its answer, as a message only
-    // queued may never leave the program.
+    // queued may never leave the program, for as long as the ending wait has left.
     void end();
-    // Waits for the request still on its way, at most for the reply timeout, and passes on its
-    // answer, so that what it asked for is not left behind.
+    // Waits for the request still on its way, for as long as the ending wait has left, and passes
+    // on its answer, so that what it asked for is not left behind.
     void awaitAnswer();
 
 private:
@@ -56,6 +59,7 @@ private:
     QString m_withdrawMethod;
     std::chrono::milliseconds m_replyTimeout;
     Answered m_answered;
+    std::shared_ptr<EndingWait> m_endingWait;
     bool m_ending = false;
     std::unique_ptr<QDBusPendingCallWatcher> m_pending;
 };

@@ -2,13 +2,27 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingReply>
+#include <QThread>
 #include <utility>
 
 namespace tavesko {
 
+namespace {
+
+// The answer comes in on D-Bus's own thread, so it is looked for without running the event loop
+// at the end; a pending call can only be waited for up to its own reply timeout.
+void waitWhileUnanswered(const QDBusPendingCall& call, EndingWait& endingWait)
+{
+    using namespace std::chrono_literals;
+    while (!call.isFinished() && endingWait.left() > 0ms)
+        QThread::msleep(1);
+}
+
+} // namespace
+
 DesktopRequest::DesktopRequest(QDBusConnection bus, const QString& service, QString askMethod,
                                QString withdrawMethod, std::chrono::milliseconds replyTimeout,
-                               Answered answered)
+                               Answered answered, std::shared_ptr<EndingWait> endingWait)
     : m_bus(std::move(bus))
     , m_service(service)
     , m_path(QLatin1Char('/') + QString(service).replace(QLatin1Char('.'), QLatin1Char('/')))
@@ -16,6 +30,7 @@ DesktopRequest::DesktopRequest(QDBusConnection bus, const QString& service, QStr
     , m_withdrawMethod(std::move(withdrawMethod))
     , m_replyTimeout(replyTimeout)
     , m_answered(std::move(answered))
+    , m_endingWait(endingWait ? std::move(endingWait) : std::make_shared<EndingWait>(replyTimeout))
 {
 }
 
@@ -37,8 +52,10 @@ void DesktopRequest::withdraw(uint id)
 {
     QDBusMessage message = call(m_withdrawMethod);
     message << id;
-    if (m_ending)
-        m_bus.call(message, QDBus::Block, static_cast<int>(m_replyTimeout.count()));
+    const std::chrono::milliseconds left
+        = m_ending ? m_endingWait->left() : std::chrono::milliseconds::zero();
+    if (left.count() > 0)
+        m_bus.call(message, QDBus::Block, static_cast<int>(left.count()));
     else
         m_bus.call(message, QDBus::NoBlock);
 }
@@ -54,7 +71,8 @@ void DesktopRequest::awaitAnswer()
         return;
     const std::unique_ptr<QDBusPendingCallWatcher> pending = std::move(m_pending);
     QObject::disconnect(pending.get(), nullptr, nullptr, nullptr);
-    pending->waitForFinished();
+    // Unanswered in time, it passes on as no answer.
+    waitWhileUnanswered(*pending, *m_endingWait);
     passOn(*pending);
 }
 

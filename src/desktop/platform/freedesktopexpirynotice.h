@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace tavesko {
@@ -20,7 +21,8 @@ public:
     // The desktop entry names the icon as well, as the installed icons carry its name.
     FreedesktopExpiryNotice(QDBusConnection bus, QString applicationName, QString desktopEntry,
                             std::chrono::milliseconds replyTimeout
-                            = DesktopRequest::DefaultReplyTimeout);
+                            = DesktopRequest::DefaultReplyTimeout,
+                            std::shared_ptr<EndingWait> endingWait = nullptr);
     ~FreedesktopExpiryNotice() override;
 
     FreedesktopExpiryNotice(const FreedesktopExpiryNotice&) = delete;

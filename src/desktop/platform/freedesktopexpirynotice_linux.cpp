@@ -16,12 +16,14 @@ constexpr int NeverExpires = 0;
 
 FreedesktopExpiryNotice::FreedesktopExpiryNotice(QDBusConnection bus, QString applicationName,
                                                  QString desktopEntry,
-                                                 std::chrono::milliseconds replyTimeout)
+                                                 std::chrono::milliseconds replyTimeout,
+                                                 std::shared_ptr<EndingWait> endingWait)
     : m_applicationName(std::move(applicationName))
     , m_desktopEntry(std::move(desktopEntry))
-    , m_notice(std::move(bus), QStringLiteral("org.freedesktop.Notifications"),
-               QStringLiteral("Notify"), QStringLiteral("CloseNotification"), replyTimeout,
-               [this](std::optional<uint> id) { answered(id); })
+    , m_notice(
+          std::move(bus), QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"),
+          QStringLiteral("CloseNotification"), replyTimeout,
+          [this](std::optional<uint> id) { answered(id); }, std::move(endingWait))
 {
 }
 

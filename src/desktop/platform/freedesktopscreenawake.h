@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace tavesko {
@@ -18,7 +19,8 @@ class FreedesktopScreenAwake final : public ScreenAwake {
 public:
     FreedesktopScreenAwake(QDBusConnection bus, QString applicationName, QString reason,
                            std::chrono::milliseconds replyTimeout
-                           = DesktopRequest::DefaultReplyTimeout);
+                           = DesktopRequest::DefaultReplyTimeout,
+                           std::shared_ptr<EndingWait> endingWait = nullptr);
     ~FreedesktopScreenAwake() override;
 
     FreedesktopScreenAwake(const FreedesktopScreenAwake&) = delete;

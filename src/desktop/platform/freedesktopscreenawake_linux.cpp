@@ -6,12 +6,14 @@ namespace tavesko {
 
 FreedesktopScreenAwake::FreedesktopScreenAwake(QDBusConnection bus, QString applicationName,
                                                QString reason,
-                                               std::chrono::milliseconds replyTimeout)
+                                               std::chrono::milliseconds replyTimeout,
+                                               std::shared_ptr<EndingWait> endingWait)
     : m_applicationName(std::move(applicationName))
     , m_reason(std::move(reason))
-    , m_inhibit(std::move(bus), QStringLiteral("org.freedesktop.ScreenSaver"),
-                QStringLiteral("Inhibit"), QStringLiteral("UnInhibit"), replyTimeout,
-                [this](std::optional<uint> cookie) { answered(cookie); })
+    , m_inhibit(
+          std::move(bus), QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Inhibit"),
+          QStringLiteral("UnInhibit"), replyTimeout,
+          [this](std::optional<uint> cookie) { answered(cookie); }, std::move(endingWait))
 {
 }
 

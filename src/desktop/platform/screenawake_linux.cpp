@@ -5,7 +5,8 @@ namespace tavesko {
 std::unique_ptr<ScreenAwake> makeScreenAwake(const QString& applicationName, const QString& reason)
 {
     return std::make_unique<FreedesktopScreenAwake>(QDBusConnection::sessionBus(), applicationName,
-                                                    reason);
+                                                    reason, DesktopRequest::DefaultReplyTimeout,
+                                                    EndingWait::program());
 }
 
 } // namespace tavesko

@@ -4,7 +4,8 @@ namespace tavesko {
 
 std::unique_ptr<TaskbarProgress> makeTaskbarProgress(const QString& desktopEntry)
 {
-    return std::make_unique<UnityLauncherProgress>(QDBusConnection::sessionBus(), desktopEntry);
+    return std::make_unique<UnityLauncherProgress>(QDBusConnection::sessionBus(), desktopEntry,
+                                                   EndingWait::program());
 }
 
 } // namespace tavesko

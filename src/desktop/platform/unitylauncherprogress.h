@@ -1,10 +1,12 @@
 #pragma once
 
+#include "desktop/platform/endingwait.h"
 #include "desktop/taskbarprogress.h"
 
 #include <QDBusConnection>
 #include <QString>
 #include <chrono>
+#include <memory>
 
 namespace tavesko {
 
@@ -13,11 +15,12 @@ namespace tavesko {
 // desktop entry. A signal waits for no one, so a bus without listeners costs one message.
 class UnityLauncherProgress final : public TaskbarProgress {
 public:
-    // The longest that the bus may hold up destruction while the last signal leaves.
+    // The longest that the bus may hold up destruction while the last signal leaves, unless an
+    // ending wait is shared.
     static constexpr std::chrono::milliseconds DefaultFlushTimeout{1000};
 
     UnityLauncherProgress(QDBusConnection bus, const QString& desktopEntry,
-                          std::chrono::milliseconds flushTimeout = DefaultFlushTimeout);
+                          std::shared_ptr<EndingWait> endingWait = nullptr);
     ~UnityLauncherProgress() override;
 
     UnityLauncherProgress(const UnityLauncherProgress&) = delete;
@@ -31,7 +34,7 @@ private:
 
     QDBusConnection m_bus;
     QString m_appUri;
-    std::chrono::milliseconds m_flushTimeout;
+    std::shared_ptr<EndingWait> m_endingWait;
     bool m_shown = false;
     bool m_sent = false;
 };

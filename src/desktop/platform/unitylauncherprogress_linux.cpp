@@ -7,10 +7,11 @@
 namespace tavesko {
 
 UnityLauncherProgress::UnityLauncherProgress(QDBusConnection bus, const QString& desktopEntry,
-                                             std::chrono::milliseconds flushTimeout)
+                                             std::shared_ptr<EndingWait> endingWait)
     : m_bus(std::move(bus))
     , m_appUri(QStringLiteral("application://%1.desktop").arg(desktopEntry))
-    , m_flushTimeout(flushTimeout)
+    , m_endingWait(endingWait ? std::move(endingWait)
+                              : std::make_shared<EndingWait>(DefaultFlushTimeout))
 {
 }
 
@@ -20,12 +21,13 @@ UnityLauncherProgress::UnityLauncherProgress(QDBusConnection bus, const QString&
 UnityLauncherProgress::~UnityLauncherProgress()
 {
     hide();
-    if (!m_sent)
+    const std::chrono::milliseconds left = m_endingWait->left();
+    if (!m_sent || left.count() <= 0)
         return;
     const QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
-    m_bus.call(call, QDBus::Block, static_cast<int>(m_flushTimeout.count()));
+    m_bus.call(call, QDBus::Block, static_cast<int>(left.count()));
 }
 
 void UnityLauncherProgress::show(double fraction)
