@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <span>
 
 namespace tavesko {
 
@@ -25,6 +27,13 @@ enum class TextTarget {
     TitleWarning,
 };
 
+// One row of the table of interface texts: where the text goes, and its two languages.
+struct InterfaceTextRow {
+    TextTarget target;
+    QStringView english;
+    QStringView spanish;
+};
+
 struct InterfaceText {
     TextTarget target;
     QString text;
@@ -34,6 +43,10 @@ struct InterfaceText {
 constexpr int EnglishFlag = 1;
 constexpr int SpanishFlag = 0;
 
+// Every row, in the order the texts are applied.
+std::span<const InterfaceTextRow> interfaceTextTable();
+
+// The texts of the language that LanguageFlag selects, in the table's order.
 QList<InterfaceText> interfaceTexts(int LanguageFlag);
 
 } // namespace tavesko
