@@ -1,7 +1,7 @@
 #pragma once
 
+#include "help/helpcontents.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/help/helpcontents.h"
 #include "toolkit/notifier.h"
 
 #include <QDir>

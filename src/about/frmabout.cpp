@@ -2,7 +2,7 @@
 
 #include "frmaboutlayout.h"
 #include "resources/pictures.h"
-#include "systeminfolauncher.h"
+#include "sysinfo/systeminfolauncher.h"
 #include "toolkit/formdesign.h"
 #include "version.h"
 

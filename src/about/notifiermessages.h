@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messageshower.h"
+#include "sysinfo/messageshower.h"
 
 class QWidget;
 

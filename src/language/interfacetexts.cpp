@@ -64,8 +64,8 @@ QList<InterfaceText> interfaceTexts(int LanguageFlag)
     QList<InterfaceText> texts;
     texts.reserve(qsizetype(InterfaceTextTable.size()));
     for (const InterfaceTextRow& row : InterfaceTextTable)
-        texts.append({row.target, (LanguageFlag == EnglishFlag ? row.english : row.spanish)
-                                      .toString()});
+        texts.append(
+            {row.target, (LanguageFlag == EnglishFlag ? row.english : row.spanish).toString()});
     return texts;
 }
 

@@ -5,7 +5,7 @@
 #include "sysinfofakes.h"
 
 #include "about/frmabout.h"
-#include "about/memoryregistry.h"
+#include "sysinfo/memoryregistry.h"
 
 #include <QAction>
 #include <QApplication>

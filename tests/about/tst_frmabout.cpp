@@ -5,7 +5,7 @@
 
 #include "about/frmabout.h"
 #include "about/frmaboutlayout.h"
-#include "about/memoryregistry.h"
+#include "sysinfo/memoryregistry.h"
 
 #include <QLabel>
 #include <QPointer>

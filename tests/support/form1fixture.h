@@ -3,8 +3,8 @@
 #include "attemptlog/attemptlog.h"
 #include "desktop/screenawake.h"
 #include "fakeclock.h"
+#include "help/helpcontents.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/help/helpcontents.h"
 #include "recordingnotifier.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The program's main window, message box and settings on a Wayland compositor: run by
 // run-on-weston.sh inside a Weston of its own, with screenshots taken by Weston itself.
 #include "fakeclock.h"
+#include "help/helpcontents.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/help/helpcontents.h"
 #include "toolkit/qtnotifier.h"
 
 #include <QApplication>

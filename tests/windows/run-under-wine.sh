@@ -69,7 +69,7 @@ readonly location_key='HKLM\SOFTWARE\Microsoft\Shared Tools Location'
 readonly folder='C:\Tavesko Pruebas'
 readonly drive_folder="$WINEPREFIX/drive_c/Tavesko Pruebas"
 
-# The values the registry contract expects (tests/about/registrycontract.h).
+# The values the registry contract expects (tests/sysinfo/registrycontract.h).
 readonly test_key='HKLM\SOFTWARE\Tavesko Pruebas'
 reg add "$test_key" /v Texto /t REG_SZ /d 'C:\Archivos de programa\Información\msinfo32.exe' /f
 reg add "$test_key" /v Expandible /t REG_EXPAND_SZ /d '%ProgramFiles%\msinfo32.exe' /f

@@ -7,7 +7,7 @@
 #include "registrycontract.h"
 #include "sysinfofakes.h"
 
-#include "about/hostsystem.h"
+#include "hostsystem/hostsystem.h"
 
 #include <windows.h>
 // After windows.h, which it needs.

@@ -1,6 +1,6 @@
 #include "../termination.h"
 
-#include "../form1.h"
+#include "mainwindow/form1.h"
 
 #include <QGuiApplication>
 

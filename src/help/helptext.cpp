@@ -1,6 +1,6 @@
 #include "helptext.h"
 
-#include "interfacetexts.h"
+#include "language/interfacetexts.h"
 
 namespace tavesko {
 

@@ -3,7 +3,7 @@
 #include "plaincheck.h"
 #include "registrycontract.h"
 
-#include "about/memoryregistry.h"
+#include "sysinfo/memoryregistry.h"
 
 using namespace tavesko;
 

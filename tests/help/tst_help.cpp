@@ -1,5 +1,5 @@
-#include "mainwindow/help/desktophelp.h"
-#include "mainwindow/help/helpwindow.h"
+#include "help/desktophelp.h"
+#include "help/helpwindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "sysinfofakes.h"
 
-#include "about/memoryregistry.h"
-#include "about/systeminfolauncher.h"
+#include "sysinfo/memoryregistry.h"
+#include "sysinfo/systeminfolauncher.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "helpwindow.h"
 
-#include "language/helptext.h"
+#include "helptext.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fileprobe.h"
-#include "programstarter.h"
-#include "registrylayer.h"
-#include "systeminfolauncher.h"
+#include "sysinfo/fileprobe.h"
+#include "sysinfo/programstarter.h"
+#include "sysinfo/registrylayer.h"
+#include "sysinfo/systeminfolauncher.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // installed.
 #include "plaincheck.h"
 
-#include "about/systeminfocandidates.h"
+#include "sysinfo/systeminfocandidates.h"
 
 #include <set>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "about/fileprobe.h"
-#include "about/messageshower.h"
-#include "about/programstarter.h"
-#include "about/registrylayer.h"
-#include "about/systeminfolauncher.h"
+#include "sysinfo/fileprobe.h"
+#include "sysinfo/messageshower.h"
+#include "sysinfo/programstarter.h"
+#include "sysinfo/registrylayer.h"
+#include "sysinfo/systeminfolauncher.h"
 
 #include <algorithm>
 #include <map>

@@ -3,8 +3,8 @@
 // nothing to start the unavailable message shows.
 #include "sysinfofakes.h"
 
-#include "about/hostsystem.h"
-#include "about/memoryregistry.h"
+#include "hostsystem/hostsystem.h"
+#include "sysinfo/memoryregistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "plaincheck.h"
 
-#include "about/registrylayer.h"
+#include "sysinfo/registrylayer.h"
 
 #include <string>
 
