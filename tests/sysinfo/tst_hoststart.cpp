@@ -121,6 +121,7 @@ class TestHostStart : public QObject {
 private Q_SLOTS:
     void desktopProgramOnPathIsStarted_data();
     void desktopProgramOnPathIsStarted();
+    void programInstalledAfterStartIsFound();
     void argumentsArriveAsWrittenWithoutAShell();
     void nothingInstalledShowsUnavailable_data();
     void nothingInstalledShowsUnavailable();
@@ -167,6 +168,24 @@ void TestHostStart::desktopProgramOnPathIsStarted()
     QCOMPARE(shownBy(messages), QStringList{});
     QTRY_VERIFY_WITH_TIMEOUT(fixture.hasRecord(), 20000);
     QCOMPARE(fixture.recorded(), QStringList{QDir(fixture.binDir()).filePath(started)} + arguments);
+}
+
+// PATH is searched when system information is asked for, not when the program starts: a
+// program installed in between is found.
+void TestHostStart::programInstalledAfterStartIsFound()
+{
+    StartFixture fixture;
+    const ScopedEnvironment path("PATH", QFile::encodeName(fixture.binDir()));
+    const ScopedEnvironment current("XDG_CURRENT_DESKTOP", "KDE");
+    HostSystemInfo host;
+    QVERIFY(!fixture.install("kinfocenter").isEmpty());
+
+    RecordingMessages messages;
+    host.launcher().StartSysInfo(messages);
+
+    QCOMPARE(shownBy(messages), QStringList{});
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.hasRecord(), 20000);
+    QCOMPARE(fixture.recorded(), QStringList{QDir(fixture.binDir()).filePath("kinfocenter")});
 }
 
 void TestHostStart::argumentsArriveAsWrittenWithoutAShell()
