@@ -22,9 +22,9 @@ QFont titleFont()
     return font;
 }
 
-QLabel* label(const char* name, QWidget* parent, const QString& text = {})
+QLabel* label(const TwipsRect& design, QWidget* parent, const QString& text = {})
 {
-    auto* label = placed(new QLabel(text, parent), name, FrmAboutLayout);
+    auto* label = placed(new QLabel(text, parent), design);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -33,9 +33,9 @@ QLabel* label(const char* name, QWidget* parent, const QString& text = {})
     return label;
 }
 
-QWidget* line(const char* name, const QColor& colour, QWidget* parent)
+QWidget* line(const TwipsRect& design, const QColor& colour, QWidget* parent)
 {
-    auto* line = placed(new QWidget(parent), name, FrmAboutLayout);
+    auto* line = placed(new QWidget(parent), design);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
@@ -68,24 +68,25 @@ FrmAbout::FrmAbout(Notifier& notifier, SystemInfoLauncher& launcher, QWidget* pa
 void FrmAbout::createControls()
 {
     // Created in tab order: the focus starts on Aceptar.
-    m_cmdOK = placed(new QPushButton(QStringLiteral("Aceptar"), this), "cmdOK", FrmAboutLayout);
+    m_cmdOK = placed(new QPushButton(QStringLiteral("Aceptar"), this),
+                     designed(FrmAboutLayout, "cmdOK"));
     m_cmdOK->setDefault(true);
     m_cmdSysInfo = placed(new QPushButton(QStringLiteral("&Info. del sistema..."), this),
-                          "cmdSysInfo", FrmAboutLayout);
+                          designed(FrmAboutLayout, "cmdSysInfo"));
 
-    m_Picture1 = placed(new QLabel(this), "Picture1", FrmAboutLayout);
+    m_Picture1 = placed(new QLabel(this), designed(FrmAboutLayout, "Picture1"));
     m_Picture1->setPixmap(pictureIcon(u"about").pixmap(m_Picture1->size()));
 
-    m_lblTitle = label("lblTitle", this);
+    m_lblTitle = label(designed(FrmAboutLayout, "lblTitle"), this);
     m_lblTitle->setFont(titleFont());
-    m_lblVersion = label("lblVersion", this, QStringLiteral("Versión"));
-    m_lblDescription = label("lblDescription", this,
+    m_lblVersion = label(designed(FrmAboutLayout, "lblVersion"), this, QStringLiteral("Versión"));
+    m_lblDescription = label(designed(FrmAboutLayout, "lblDescription"), this,
                              QStringLiteral("Tavesko de cuenta atrás útil para el control de "
                                             "tiempo al resolver problemas de ajedrez o similares"));
-    line("Line1_1", QColor(128, 128, 128), this);
-    line("Line1_0", Qt::white, this);
+    line(designed(FrmAboutLayout, "Line1_1"), QColor(128, 128, 128), this);
+    line(designed(FrmAboutLayout, "Line1_0"), Qt::white, this);
     m_lblDisclaimer
-        = label("lblDisclaimer", this,
+        = label(designed(FrmAboutLayout, "lblDisclaimer"), this,
                 QStringLiteral("© 2026 Los desarrolladores de Tavesko. Programa de libre "
                                "distribución: puede copiarlo y repartirlo sin coste, sin "
                                "garantía de ninguna clase."));

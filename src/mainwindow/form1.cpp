@@ -39,9 +39,9 @@ QFont figureFont()
     return font;
 }
 
-QPushButton* pictureButton(const char* name, QStringView picture, QWidget* parent)
+QPushButton* pictureButton(const TwipsRect& design, QStringView picture, QWidget* parent)
 {
-    auto* button = placed(new QPushButton(parent), name, Form1Layout);
+    auto* button = placed(new QPushButton(parent), design);
     button->setIcon(pictureIcon(picture));
     button->setIconSize(button->size() - QSize(8, 8));
     return button;
@@ -79,30 +79,30 @@ void Form1::createControls()
     client->setFixedSize(twips(Form1ClientWidth), twips(Form1ClientHeight));
     setCentralWidget(client);
 
-    m_Label3 = placed(new FittedLabel(QStringLiteral("05"), figureFont(), client), "Label3",
-                      Form1Layout);
-    m_Label4 = placed(new FittedLabel(QStringLiteral("00"), figureFont(), client), "Label4",
-                      Form1Layout);
+    m_Label3 = placed(new FittedLabel(QStringLiteral("05"), figureFont(), client),
+                      designed(Form1Layout, "Label3"));
+    m_Label4 = placed(new FittedLabel(QStringLiteral("00"), figureFont(), client),
+                      designed(Form1Layout, "Label4"));
     for (QLabel* figure : {m_Label3, m_Label4})
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* frame = placed(new QFrame(client), "Frame1", Form1Layout);
+    auto* frame = placed(new QFrame(client), designed(Form1Layout, "Frame1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     m_Label5 = placed(new FittedLabel(QStringLiteral("Tiempo en segundos:"), dialogFont(), frame),
-                      "Label5", Form1Layout);
+                      designed(Form1Layout, "Label5"));
     m_Label5->setAlignment(Qt::AlignCenter);
 
-    m_Text1 = placed(new QLineEdit(QStringLiteral("300"), frame), "Text1", Form1Layout);
+    m_Text1 = placed(new QLineEdit(QStringLiteral("300"), frame), designed(Form1Layout, "Text1"));
     m_Text1->setFont(dialogFont());
     m_Text1->setToolTip(QStringLiteral("Introduzca el tiempo deseado en segundos"));
     m_Text1->installEventFilter(new ShortcutPassThrough(ExitShortcut, m_Text1));
     new CaretRest(m_Text1);
 
-    m_Command4 = pictureButton("Command4", u"resume", client);
-    m_Command2 = pictureButton("Command2", u"stop", client);
-    m_Command1 = pictureButton("Command1", u"start", client);
-    m_Command3 = pictureButton("Command3", u"exit", client);
+    m_Command4 = pictureButton(designed(Form1Layout, "Command4"), u"resume", client);
+    m_Command2 = pictureButton(designed(Form1Layout, "Command2"), u"stop", client);
+    m_Command1 = pictureButton(designed(Form1Layout, "Command1"), u"start", client);
+    m_Command3 = pictureButton(designed(Form1Layout, "Command3"), u"exit", client);
     m_Command1->setDefault(true);
     setButtonTip(m_Command4, QStringLiteral("Reanudar"));
     setButtonTip(m_Command2, QStringLiteral("Parar"));

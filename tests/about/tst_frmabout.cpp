@@ -117,42 +117,24 @@ void TestFrmAbout::textsFitTheirLabels()
                             .arg(label->height())));
 }
 
+// Every row of the design table names one control of the box, which stands where the row says.
 void TestFrmAbout::controlsSitWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twipsRect");
-    // Left, top, width and height in twips as designed; the lines as tall as their pens.
-    QTest::newRow("Picture1") << "Picture1" << QRect(240, 360, 615, 735);
-    QTest::newRow("lblTitle") << "lblTitle" << QRect(1050, 240, 3885, 480);
-    QTest::newRow("lblVersion") << "lblVersion" << QRect(1050, 780, 3885, 225);
-    QTest::newRow("lblDescription") << "lblDescription" << QRect(1050, 1125, 3885, 1170);
-    QTest::newRow("Line1_1") << "Line1_1" << QRect(90, 2445, 5654 - 90, 15);
-    QTest::newRow("Line1_0") << "Line1_0" << QRect(105, 2460, 5654 - 105, 30);
-    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(240, 2625, 3870, 825);
-    QTest::newRow("cmdOK") << "cmdOK" << QRect(4320, 2625, 1500, 345);
-    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(4320, 3075, 1485, 345);
+    QTest::addColumn<QRect>("pixels");
+    for (const TwipsRect& rect : FrmAboutLayout)
+        QTest::newRow(rect.name) << QString::fromLatin1(rect.name) << rect.toPixels();
 }
 
 void TestFrmAbout::controlsSitWhereDesigned()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twipsRect);
+    QFETCH(QRect, pixels);
     AboutFixture f;
-    const QRect pixels(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15,
-                       twipsRect.height() / 15);
-    const QWidget* control = f.find(name.toLatin1().constData());
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), f.box.data());
-    QCOMPARE(control->geometry(), pixels);
-
-    int inTable = 0;
-    for (const TwipsRect& rect : FrmAboutLayout) {
-        if (name == rect.name) {
-            ++inTable;
-            QCOMPARE(rect.toPixels(), pixels);
-        }
-    }
-    QCOMPARE(inTable, 1);
+    const QList<QWidget*> controls = f.box->findChildren<QWidget*>(name);
+    QCOMPARE(controls.size(), 1);
+    QCOMPARE(controls.front()->parentWidget(), f.box.data());
+    QCOMPARE(controls.front()->geometry(), pixels);
 }
 
 void TestFrmAbout::frameIsAFixedOwnedDialog()

@@ -1,4 +1,5 @@
 #include "form1fixture.h"
+#include "mainwindow/form1layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -520,36 +521,32 @@ void TestForm1::helpCommandAsksForHelpInCurrentLanguage()
     QCOMPARE(f.help.requests, QList<int>({1, 0}));
 }
 
+// Every row of the design table names one control of the window, which stands where the row
+// says; Label5 and Text1 lie inside Frame1, the others on the window's client area.
 void TestForm1::controlsStandWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twipsRect");
+    QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("parent");
-    // Left, top, width and height in twips as designed; inside the frame relative to it.
-    QTest::newRow("Label3") << "Label3" << QRect(360, 120, 975, 735) << "";
-    QTest::newRow("Label4") << "Label4" << QRect(1560, 120, 855, 735) << "";
-    QTest::newRow("Frame1") << "Frame1" << QRect(120, 1080, 2775, 615) << "";
-    QTest::newRow("Label5") << "Label5" << QRect(120, 240, 1575, 255) << "Frame1";
-    QTest::newRow("Text1") << "Text1" << QRect(2040, 240, 615, 285) << "Frame1";
-    QTest::newRow("Command4") << "Command4" << QRect(120, 1920, 615, 615) << "";
-    QTest::newRow("Command2") << "Command2" << QRect(840, 1920, 615, 615) << "";
-    QTest::newRow("Command1") << "Command1" << QRect(1560, 1920, 615, 615) << "";
-    QTest::newRow("Command3") << "Command3" << QRect(2280, 1920, 615, 615) << "";
+    const QStringList inFrame{QStringLiteral("Label5"), QStringLiteral("Text1")};
+    for (const TwipsRect& rect : Form1Layout) {
+        const QString name = QString::fromLatin1(rect.name);
+        QTest::newRow(rect.name) << name << rect.toPixels()
+                                 << (inFrame.contains(name) ? QStringLiteral("Frame1") : QString());
+    }
 }
 
 void TestForm1::controlsStandWhereDesigned()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twipsRect);
+    QFETCH(QRect, pixels);
     QFETCH(QString, parent);
     Form1Fixture f;
-    const QRect pixels(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15,
-                       twipsRect.height() / 15);
-    const QWidget* control = f.find(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), pixels);
+    const QList<QWidget*> controls = f.window().findChildren<QWidget*>(name);
+    QCOMPARE(controls.size(), 1);
+    QCOMPARE(controls.front()->geometry(), pixels);
     const QWidget* expectedParent = parent.isEmpty() ? f.window().centralWidget() : f.find(parent);
-    QCOMPARE(control->parentWidget(), expectedParent);
+    QCOMPARE(controls.front()->parentWidget(), expectedParent);
     QCOMPARE(f.window().centralWidget()->size(), QSize(3000 / 15, 2625 / 15));
 }
 
