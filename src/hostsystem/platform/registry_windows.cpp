@@ -26,17 +26,38 @@ bool isText(DWORD type)
 }
 
 // Texts come as UTF-16; a stray odd byte at the end is no character and is dropped.
-std::string utf8OfData(const std::vector<BYTE>& data, DWORD size)
+std::string utf8OfData(const std::vector<BYTE>& data)
 {
-    std::wstring wide(size / sizeof(wchar_t), L'\0');
+    std::wstring wide(data.size() / sizeof(wchar_t), L'\0');
     std::copy_n(data.begin(), wide.size() * sizeof(wchar_t), reinterpret_cast<BYTE*>(wide.data()));
     return wideToUtf8(wide);
 }
 
+// The whole of a value's data, however long, and its type.
+LONG readValue(HKEY key, const std::wstring& name, DWORD& type, std::vector<BYTE>& data)
+{
+    for (;;) {
+        DWORD size = 0;
+        LONG result = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+        if (result != ERROR_SUCCESS)
+            return result;
+        data.resize(size);
+        result = RegQueryValueExW(key, name.c_str(), nullptr, &type, data.data(), &size);
+        // A value that grew between the two calls is measured again.
+        if (result == ERROR_MORE_DATA)
+            continue;
+        data.resize(size);
+        return result;
+    }
+}
+
 // The Windows registry through its wide-character functions, so that names and texts outside the
-// system's 8-bit code page arrive whole. A text's data has as much room in characters as the
-// caller offers in bytes, so an ASCII text fits, or does not, exactly as through the 8-bit
-// functions; its size is then given in the bytes of its UTF-8 form.
+// system's 8-bit code page arrive whole, answering by the 8-bit functions' size rules:
+//  - the room offered is counted in characters for a text, as the 8-bit functions counted it,
+//    and in bytes for other data, so an ASCII text fits, or does not, exactly as through them;
+//  - a size told back, of data read or of data that did not fit, is in the bytes the caller
+//    receives: UTF-8 for a text;
+//  - data that does not fit gives ERROR_MORE_DATA and leaves the buffer as it was.
 class WindowsRegistry final : public RegistryLayer {
 public:
     RegistryResult openKey(RegistryRoot root, const std::string& subKey, std::uint32_t access,
@@ -52,39 +73,26 @@ public:
     RegistryResult queryValue(RegistryHandle key, const std::string& valueName, std::uint32_t& type,
                               std::string& buffer, std::uint32_t& size) override
     {
-        const std::wstring name = utf8ToWide(valueName);
-        const DWORD room = std::min<DWORD>(size, static_cast<DWORD>(buffer.size()));
-        std::vector<BYTE> data(std::size_t{room} * sizeof(wchar_t));
         DWORD valueType = REG_NONE;
-        DWORD dataSize = static_cast<DWORD>(data.size());
-        LONG result = RegQueryValueExW(openedKey(key), name.c_str(), nullptr, &valueType,
-                                       data.data(), &dataSize);
-        // With no room at all the call only measures the data.
-        if (result == ERROR_SUCCESS && dataSize > data.size())
-            result = ERROR_MORE_DATA;
-        type = valueType;
-        size = dataSize;
-        if (result == ERROR_MORE_DATA && isText(valueType)) {
-            // Read it whole only to tell its size in UTF-8.
-            data.resize(dataSize);
-            if (RegQueryValueExW(openedKey(key), name.c_str(), nullptr, &valueType, data.data(),
-                                 &dataSize)
-                == ERROR_SUCCESS)
-                size = static_cast<std::uint32_t>(utf8OfData(data, dataSize).size());
-            return ERROR_MORE_DATA;
-        }
-        if (result == ERROR_SUCCESS && !isText(valueType) && dataSize > room)
-            result = ERROR_MORE_DATA;
+        std::vector<BYTE> data;
+        const LONG result = readValue(openedKey(key), utf8ToWide(valueName), valueType, data);
         if (result != ERROR_SUCCESS)
             return result;
+        const std::size_t room = std::min<std::size_t>(size, buffer.size());
+        type = valueType;
         if (isText(valueType)) {
-            // The rest of the buffer stays as it was.
-            const std::string text = utf8OfData(data, dataSize);
-            buffer.replace(0, std::min<std::size_t>(text.size(), buffer.size()), text);
+            const std::string text = utf8OfData(data);
             size = static_cast<std::uint32_t>(text.size());
-        } else {
-            std::copy_n(data.begin(), dataSize, buffer.begin());
+            if (data.size() > room * sizeof(wchar_t))
+                return ERROR_MORE_DATA;
+            // The rest of the buffer stays as it was.
+            buffer.replace(0, std::min(text.size(), buffer.size()), text);
+            return ERROR_SUCCESS;
         }
+        size = static_cast<std::uint32_t>(data.size());
+        if (data.size() > room)
+            return ERROR_MORE_DATA;
+        std::copy(data.begin(), data.end(), buffer.begin());
         return ERROR_SUCCESS;
     }
 
