@@ -5,8 +5,6 @@
 #include "programstarter.h"
 #include "version.h"
 
-#include <exception>
-
 namespace tavesko {
 
 namespace {
@@ -57,13 +55,9 @@ SystemInfoLauncher::SystemInfoLauncher(RegistryLayer& registry, FileProbe& files
 
 void SystemInfoLauncher::StartSysInfo(MessageShower& messages)
 {
-    try {
-        if (const std::optional<std::string> command = findCommand())
-            if (startCommand(*command))
-                return;
-    } catch (const std::exception&) {
-        // Whatever went wrong, the user hears the same thing: there is nothing to start.
-    }
+    if (const std::optional<std::string> command = findCommand())
+        if (startCommand(*command))
+            return;
     messages.showMessage(SysInfoUnavailableMessage, ProgramTitle);
 }
 
@@ -71,9 +65,16 @@ std::optional<std::string> SystemInfoLauncher::findCommand()
 {
     std::string command;
     // The full command is trusted as it stands: it may carry arguments, so it is not a file name.
-    if (GetKeyValue(HkeyLocalMachine, SysInfoCommandKey, SysInfoCommandValue, command))
+    switch (GetKeyValue(HkeyLocalMachine, SysInfoCommandKey, SysInfoCommandValue, command)) {
+    case KeyValueRead::Found:
         return command;
-    if (GetKeyValue(HkeyLocalMachine, SysInfoLocationKey, SysInfoLocationValue, command)) {
+    case KeyValueRead::NoData:
+        return std::nullopt;
+    case KeyValueRead::NotFound:
+        break;
+    }
+    if (GetKeyValue(HkeyLocalMachine, SysInfoLocationKey, SysInfoLocationValue, command)
+        == KeyValueRead::Found) {
         const std::string program = command + SysInfoProgramFile;
         // Quoted, because the directory usually has blanks: unquoted, Windows would first try
         // to start whatever program C:\Program.exe or its like happened to be.
@@ -89,13 +90,14 @@ bool SystemInfoLauncher::startCommand(const std::string& command)
     return !command.empty() && m_starter.start(command);
 }
 
-bool SystemInfoLauncher::GetKeyValue(const RegistryRoot& KeyRoot, const std::string& KeyName,
-                                     const std::string& SubKeyRef, std::string& KeyVal)
+KeyValueRead SystemInfoLauncher::GetKeyValue(const RegistryRoot& KeyRoot,
+                                             const std::string& KeyName,
+                                             const std::string& SubKeyRef, std::string& KeyVal)
 {
     OpenedKey key(m_registry);
     if (m_registry.openKey(KeyRoot, KeyName, SysInfoKeyAccess, key.handle()) != ErrorSuccess) {
         KeyVal.clear();
-        return false;
+        return KeyValueRead::NotFound;
     }
     std::string buffer(ValueBufferSize, '\0');
     auto size = static_cast<std::uint32_t>(ValueBufferSize);
@@ -104,16 +106,16 @@ bool SystemInfoLauncher::GetKeyValue(const RegistryRoot& KeyRoot, const std::str
     if (m_registry.queryValue(key.handle(), SubKeyRef, type, buffer, size) != ErrorSuccess
         || size > buffer.size()) {
         KeyVal.clear();
-        return false;
+        return KeyValueRead::NotFound;
     }
     if (size == 0)
-        throw EmptyRegistryValue();
+        return KeyValueRead::NoData;
     const std::string data = keptData(buffer, size);
     if (type == RegSz)
         KeyVal = data;
     else if (type == RegDword)
         KeyVal = std::to_string(dwordOf(data));
-    return true;
+    return KeyValueRead::Found;
 }
 
 } // namespace tavesko

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace tavesko {
@@ -30,13 +29,13 @@ inline constexpr std::size_t ValueBufferSize = 1024;
 inline constexpr char SysInfoUnavailableMessage[]
     = "La información del sistema no está disponible en este momento";
 
-// A registry value with no data at all: the lookup cannot go on and gives up at once.
-class EmptyRegistryValue : public std::runtime_error {
-public:
-    EmptyRegistryValue()
-        : std::runtime_error("registry value without data")
-    {
-    }
+// What reading one registry value gave.
+enum class KeyValueRead {
+    Found,
+    // The key or the value is missing, or the value does not fit.
+    NotFound,
+    // The value has no data at all: the lookup cannot go on and gives up at once.
+    NoData,
 };
 
 // Finds the System Information program through the registry and starts it.
@@ -49,11 +48,10 @@ public:
     void StartSysInfo(MessageShower& messages);
 
     // Reads one value as text into KeyVal: a REG_SZ as it stands, a REG_DWORD as a signed decimal
-    // number; any other type leaves KeyVal as it was. False, with KeyVal emptied, when the key or
-    // the value is missing or the value does not fit; throws EmptyRegistryValue for a value
-    // without data. The key is closed on every path.
-    bool GetKeyValue(const RegistryRoot& KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal);
+    // number; any other type leaves KeyVal as it was. NotFound empties KeyVal; NoData leaves it as
+    // it was. The key is closed on every path.
+    KeyValueRead GetKeyValue(const RegistryRoot& KeyRoot, const std::string& KeyName,
+                             const std::string& SubKeyRef, std::string& KeyVal);
 
 private:
     std::optional<std::string> findCommand();

@@ -224,8 +224,10 @@ void checkGetKeyValueOn(RegistryLayer& registry, PlainCheck& check, const std::s
         RecordingStarter starter;
         SystemInfoLauncher launcher(counting, files, starter);
         std::string keyVal = "before";
-        check.equal(launcher.GetKeyValue(HkeyLocalMachine, row.key, row.name, keyVal), row.found,
-                    where, "found");
+        check.verify((launcher.GetKeyValue(HkeyLocalMachine, row.key, row.name, keyVal)
+                      == KeyValueRead::Found)
+                         == row.found,
+                     where, row.found ? "found" : "not found");
         check.equal(keyVal, row.keyVal, where, "KeyVal");
         check.equal(counting.calls, row.calls, where, "opens and closes");
     }

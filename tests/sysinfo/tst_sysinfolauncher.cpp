@@ -70,7 +70,7 @@ struct Launch {
 
 // ---- GetKeyValue: one value, read as text.
 
-enum class Read { Found, NotFound, GivesUp };
+using Read = KeyValueRead;
 
 std::string nameOf(Read read)
 {
@@ -79,7 +79,7 @@ std::string nameOf(Read read)
         return "found";
     case Read::NotFound:
         return "not found";
-    case Read::GivesUp:
+    case Read::NoData:
         return "gave up";
     }
     return "?";
@@ -138,7 +138,7 @@ std::vector<ReadCase> readCases()
         {"value longer than the buffer", value(tooLong()), Read::NotFound, ""},
         {"size past the buffer reported as success", value(claimedPastBuffer()), Read::NotFound,
          ""},
-        {"size 0 gives up at once", value(sz("")), Read::GivesUp, Before},
+        {"size 0 gives up at once", value(sz("")), Read::NoData, Before},
     };
 }
 
@@ -149,12 +149,7 @@ void checkGetKeyValue(PlainCheck& check)
         Launch launch(row.keys);
 
         std::string keyVal = Before;
-        Read read = Read::GivesUp;
-        try {
-            read = launch.launcher.GetKeyValue(HkeyLocalMachine, Key, "V", keyVal) ? Read::Found
-                                                                                   : Read::NotFound;
-        } catch (const EmptyRegistryValue&) {
-        }
+        const Read read = launch.launcher.GetKeyValue(HkeyLocalMachine, Key, "V", keyVal);
         check.equal(nameOf(read), nameOf(row.read), where, "outcome");
         check.equal(keyVal, row.keyVal, where, "KeyVal");
         check.equal(launch.registry.opened, {Key}, where, "keys opened");

@@ -63,8 +63,9 @@ void checkLongTextOutsideCodePage(PlainCheck& check)
     RecordingStarter starter;
     SystemInfoLauncher launcher(*registry, files, starter);
     std::string keyVal;
-    check.verify(launcher.GetKeyValue(HkeyLocalMachine, contract::Key, "Ancho", keyVal), where,
-                 "found");
+    check.verify(launcher.GetKeyValue(HkeyLocalMachine, contract::Key, "Ancho", keyVal)
+                     == KeyValueRead::Found,
+                 where, "found");
     check.equal(keyVal, letters, where, "KeyVal");
 }
 
