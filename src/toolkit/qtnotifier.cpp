@@ -9,13 +9,21 @@ namespace tavesko {
 
 namespace {
 
-// A short text makes a narrow box, and the window manager would cut its title short.
+// Room the title bar takes beside the title: the window's icon and its buttons.
+constexpr int TitleBarControlsRoom = 160;
+
+// A short text makes a narrow box, and the window manager would cut its title short. QMessageBox
+// offers no public way to widen itself: each time it is shown it fixes its own size from its
+// layout's minimum (a minimum width set on the box is overwritten), so the one widening it keeps
+// is an item in that layout, a grid of its own. The item is as wide as the title in the box's
+// font plus the title bar's controls.
 void keepTitleVisible(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    const int titleRoom = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+    const int titleRoom
+        = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarControlsRoom;
     grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
