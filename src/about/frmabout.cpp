@@ -80,16 +80,15 @@ void FrmAbout::createControls()
     m_lblTitle = label(designed(FrmAboutLayout, "lblTitle"), this);
     m_lblTitle->setFont(titleFont());
     m_lblVersion = label(designed(FrmAboutLayout, "lblVersion"), this, QStringLiteral("Versión"));
-    m_lblDescription = label(designed(FrmAboutLayout, "lblDescription"), this,
-                             QStringLiteral("Tavesko de cuenta atrás útil para el control de "
-                                            "tiempo al resolver problemas de ajedrez o similares"));
+    label(designed(FrmAboutLayout, "lblDescription"), this,
+          QStringLiteral("Tavesko de cuenta atrás útil para el control de "
+                         "tiempo al resolver problemas de ajedrez o similares"));
     line(designed(FrmAboutLayout, "Line1_1"), QColor(128, 128, 128), this);
     line(designed(FrmAboutLayout, "Line1_0"), Qt::white, this);
-    m_lblDisclaimer
-        = label(designed(FrmAboutLayout, "lblDisclaimer"), this,
-                QStringLiteral("© 2026 Los desarrolladores de Tavesko. Programa de libre "
-                               "distribución: puede copiarlo y repartirlo sin coste, sin "
-                               "garantía de ninguna clase."));
+    label(designed(FrmAboutLayout, "lblDisclaimer"), this,
+          QStringLiteral("© 2026 Los desarrolladores de Tavesko. Programa de libre "
+                         "distribución: puede copiarlo y repartirlo sin coste, sin "
+                         "garantía de ninguna clase."));
 }
 
 void FrmAbout::load()

@@ -37,8 +37,6 @@ private:
     QLabel* m_Picture1 = nullptr;
     QLabel* m_lblTitle = nullptr;
     QLabel* m_lblVersion = nullptr;
-    QLabel* m_lblDescription = nullptr;
-    QLabel* m_lblDisclaimer = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdSysInfo = nullptr;
 };

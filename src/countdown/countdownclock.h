@@ -12,6 +12,7 @@ class CountdownDisplay;
 struct CountdownVariables {
     LooseValue EntryValue;
     LooseValue EndTime;
+    // Kept as the design names it; nothing reads it back, each tick derives the time left anew.
     LooseValue Remaining;
     LooseValue Minutes;
     LooseValue SecondsText;

@@ -1,16 +1,17 @@
 #include "programclock.h"
 
+#include "steadytime.h"
+
 namespace tavesko {
 
-ProgramClock::ProgramClock(Source source)
-    : m_source(source)
-    , m_origin(source())
+ProgramClock::ProgramClock()
+    : m_origin(steadySecondsNow())
 {
 }
 
 double ProgramClock::ClockSeconds() const
 {
-    return m_source() - m_origin;
+    return steadySecondsNow() - m_origin;
 }
 
 } // namespace tavesko

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clock.h"
-#include "steadytime.h"
 
 namespace tavesko {
 
@@ -9,13 +8,10 @@ namespace tavesko {
 // in double precision, so that a countdown neither drifts nor jumps with the time of day.
 class ProgramClock final : public Clock {
 public:
-    using Source = double (*)();
-
-    explicit ProgramClock(Source source = &steadySecondsNow);
+    ProgramClock();
     double ClockSeconds() const override;
 
 private:
-    Source m_source;
     double m_origin;
 };
 

@@ -199,8 +199,7 @@ double Form1::secondsLeft() const
 void Form1::load()
 {
     m_countdown.variables().EntryValue = 300.0;
-    m_LanguageTag = readLanguageTag(m_services.settingsPath);
-    m_LanguageFlag = languageFlagFor(m_LanguageTag);
+    m_LanguageFlag = languageFlagFor(readLanguageTag(m_services.settingsPath));
     if (m_services.createAboutBox)
         m_about = m_services.createAboutBox(this);
     language();

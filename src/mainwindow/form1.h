@@ -65,7 +65,6 @@ public:
     void writeSettings() const;
 
     int LanguageFlag() const { return m_LanguageFlag; }
-    const QString& LanguageTag() const { return m_LanguageTag; }
     const CountdownVariables& countdownVariables() const { return m_countdown.variables(); }
     QWidget* aboutBox() const { return m_about; }
 
@@ -113,18 +112,18 @@ private:
     // A message raised by a tick is the alarm.
     bool m_ticking = false;
     int m_LanguageFlag = SpanishFlag;
-    QString m_LanguageTag;
     bool m_centred = false;
 
-    FittedLabel* m_Label3 = nullptr;
-    FittedLabel* m_Label4 = nullptr;
-    FittedLabel* m_Label5 = nullptr;
-    QLineEdit* m_Text1 = nullptr;
-    QPushButton* m_Command1 = nullptr;
-    QPushButton* m_Command2 = nullptr;
-    QPushButton* m_Command3 = nullptr;
-    QPushButton* m_Command4 = nullptr;
-    QTimer m_Timer1;
+    // The controls keep their design names; their roles:
+    FittedLabel* m_Label3 = nullptr;   // the minutes figure
+    FittedLabel* m_Label4 = nullptr;   // the seconds figure
+    FittedLabel* m_Label5 = nullptr;   // the entry's caption, "Tiempo en segundos:"
+    QLineEdit* m_Text1 = nullptr;      // the entry: the length of the countdown
+    QPushButton* m_Command1 = nullptr; // Start (triangle)
+    QPushButton* m_Command2 = nullptr; // Stop (square)
+    QPushButton* m_Command3 = nullptr; // Exit
+    QPushButton* m_Command4 = nullptr; // Resume (bar and triangle)
+    QTimer m_Timer1;                   // the tick, every 100 ms while counting
 
     QMenu* m_mnuPelmoItem = nullptr;
     QMenu* m_mnuIdiomaItem = nullptr;
