@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the layout, builds the Debian package and installs it,
-# and builds and runs every test twice: with warnings as errors, and again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; last, cross-builds the Windows program and its
-# installer and runs their tests under Wine.
+# builds and runs every test with warnings as errors, and runs again under AddressSanitizer and
+# UndefinedBehaviorSanitizer the tests labelled "sanitized" (those whose programs take the
+# sanitizers); then fuzzes, and last cross-builds the Windows program and its installer and runs
+# their tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
