@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it. It starts in build/release/, so
+# the pelmo.ini it remembers its language in stays in the build tree, out of the sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +12,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "tavesko: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
     exit 1
 fi
-exec ./build/release/src/tavesko "$@"
+cd build/release
+exec ./src/tavesko "$@"
