@@ -143,15 +143,15 @@ void TestAttemptWriters::refusedWritesLoseNothing()
     const QStringList before = storedIn(path);
     QCOMPARE(before.size(), 3);
     const bool readOnly = obstacle == QLatin1String("read-only");
-    const QFile::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                    | QFileDevice::ExeOther;
-    // Read-only: another user's folder. Size limit: the writer's own, but no file may grow past
-    // what the log holds now, so the first new page of its journal fails like a full disk.
-    QFile::setPermissions(dir.path(), readOnly ? open : open | QFileDevice::WriteOther);
-    QFile::setPermissions(path, readOnly ? QFileDevice::ReadOwner | QFileDevice::ReadOther
-                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    const QFile::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    const QFile::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteOther;
+    const QFile::Permissions enterable = QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    // Read-only: a folder the writer may read but not write. Size limit: one it may write, but no
+    // file may grow much past what the log holds now, so that its journal soon fails like a full
+    // disk.
+    QFile::setPermissions(dir.path(),
+                          readOnly ? readable | enterable : readable | writable | enterable);
+    QFile::setPermissions(path, readOnly ? readable : readable | writable);
     QStringList prefix;
     if (!readOnly)
         prefix << QStringLiteral("prlimit")
