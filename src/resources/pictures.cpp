@@ -1,7 +1,8 @@
 #include "resources/pictures.h"
 
+#include "resources/storedpicture.h"
+
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -12,7 +13,7 @@ namespace tavesko {
 namespace {
 
 // Each drawing is read when first shown, not before: a screen of normal density never needs the
-// double size, and reading a PNG costs about as much as the rest of a picture button.
+// double size.
 class PictureEngine final : public QIconEngine {
 public:
     explicit PictureEngine(QStringView name)
@@ -66,8 +67,7 @@ private:
         QPixmap& drawn = m_drawings.at(static_cast<std::size_t>(scale - 1));
         if (drawn.isNull()) {
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            QImageReader reader(QStringLiteral(":/tavesko/%1%2.png").arg(m_name, suffix), "png");
-            drawn = QPixmap::fromImageReader(&reader);
+            drawn = storedPicture(QStringLiteral(":/tavesko/%1%2.argb").arg(m_name, suffix));
         }
         return drawn;
     }

@@ -19,7 +19,7 @@ const QList<std::pair<const char*, QSize>> pictures
 QString drawing(const char* name, int scale)
 {
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return QStringLiteral(":/tavesko/%1%2.png").arg(QLatin1String(name), suffix);
+    return QStringLiteral(":/drawn/%1%2.png").arg(QLatin1String(name), suffix);
 }
 
 int opaquePixels(const QImage& image)
