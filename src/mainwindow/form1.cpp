@@ -13,6 +13,7 @@
 #include "shortcutpassthrough.h"
 #include "toolkit/fittedlabel.h"
 #include "toolkit/formdesign.h"
+#include "toolkit/installedface.h"
 #include "toolkit/notifier.h"
 
 #include <QApplication>
@@ -32,9 +33,16 @@ namespace {
 
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_X);
 
+// Arial, or where it is missing its metric twin Liberation Sans, the face the font system picks
+// for a missing Arial anyway.
+QString figureFace()
+{
+    return installedFace({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+}
+
 QFont figureFont()
 {
-    QFont font(QStringLiteral("Arial"), 36);
+    QFont font(figureFace(), 36);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -1,5 +1,7 @@
 #include "formdesign.h"
 
+#include "installedface.h"
+
 #include <QApplication>
 
 namespace tavesko {
@@ -8,12 +10,12 @@ QFont dialogFont()
 {
     QFont font = QApplication::font();
 #if defined(Q_OS_WIN)
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial")});
+    font.setFamily(
+        installedFace({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Arial")}));
 #else
-    // Windows' dialog faces are not found elsewhere, and asking for each first makes the font
-    // system sort every fallback twice at start; Liberation Sans shares Arial's metrics.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // Windows' dialog faces are not found elsewhere; Liberation Sans shares Arial's metrics.
+    font.setFamily(installedFace({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
 #endif
     font.setPointSizeF(8.25);
     return font;

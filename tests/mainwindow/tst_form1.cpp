@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void windowIsFixedWithoutMaximise();
     void figuresFitTheirLabels_data();
     void figuresFitTheirLabels();
+    void facesAreTheOnesTheDesignFacesResolveTo_data();
+    void facesAreTheOnesTheDesignFacesResolveTo();
 };
 
 void TestForm1::loadShowsDesignFigures()
@@ -594,6 +597,40 @@ void TestForm1::figuresFitTheirLabels()
         if (label->text().size() == 2)
             QCOMPARE(label->font().pointSizeF(), 36.0);
     }
+}
+
+// The window names the faces it knows the font system picks for its design faces, which is cheaper
+// at start than asking for the design faces: the faces shown must be the very ones.
+void TestForm1::facesAreTheOnesTheDesignFacesResolveTo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("designFaces");
+    QTest::addColumn<double>("pointSize");
+    const QStringList arial{QStringLiteral("Arial")};
+#if defined(Q_OS_WIN)
+    const QStringList dialog{QStringLiteral("MS Sans Serif"),
+                             QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")};
+#else
+    const QStringList dialog{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+#endif
+    QTest::newRow("minutes") << "Label3" << arial << 36.0;
+    QTest::newRow("seconds") << "Label4" << arial << 36.0;
+    QTest::newRow("caption") << "Label5" << dialog << 8.25;
+    QTest::newRow("entry") << "Text1" << dialog << 8.25;
+}
+
+void TestForm1::facesAreTheOnesTheDesignFacesResolveTo()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, designFaces);
+    QFETCH(double, pointSize);
+    Form1Fixture f;
+    const QFont shown = f.find(name)->font();
+    QFont design = shown;
+    design.setFamilies(designFaces);
+    design.setPointSizeF(pointSize);
+    QCOMPARE(QFontInfo(shown).family(), QFontInfo(design).family());
+    QCOMPARE(shown.pointSizeF(), pointSize);
 }
 
 QTEST_MAIN(TestForm1)
