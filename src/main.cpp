@@ -10,6 +10,7 @@
 #include "help/desktophelp.h"
 #include "help/helpfile.h"
 #include "hostsystem/hostsystem.h"
+#include "language/qttranslations.h"
 #include "language/settingsplace.h"
 #include "mainwindow/form1.h"
 #include "termination.h"
@@ -85,16 +86,20 @@ int main(int argc, char** argv)
         = tavesko::settingsFilePath(std::get<tavesko::SettingsPlace>(commandLine));
     // Declared before the window, so that the attempt's close at the end is written before it goes.
     tavesko::AttemptLog attemptLog(tavesko::attemptLogPath());
-    tavesko::Form1 window({.clock = clock,
-                           .notifier = notifier,
-                           .help = help,
-                           .settingsPath = settingsPath,
-                           .createAboutBox = createAboutBox,
-                           .requestAttention = &askForAttention,
-                           .screenAwake = screenAwake.get(),
-                           .expiryNotice = expiryNotice.get(),
-                           .taskbarProgress = taskbarProgress.get(),
-                           .attemptLog = &attemptLog});
+    tavesko::QtTranslations qtTranslations;
+    tavesko::Form1 window(
+        {.clock = clock,
+         .notifier = notifier,
+         .help = help,
+         .settingsPath = settingsPath,
+         .createAboutBox = createAboutBox,
+         .requestAttention = &askForAttention,
+         .toolkitLanguage
+         = [&qtTranslations](int LanguageFlag) { qtTranslations.apply(LanguageFlag); },
+         .screenAwake = screenAwake.get(),
+         .expiryNotice = expiryNotice.get(),
+         .taskbarProgress = taskbarProgress.get(),
+         .attemptLog = &attemptLog});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();

@@ -215,6 +215,8 @@ void Form1::load()
 
 void Form1::language()
 {
+    if (m_services.toolkitLanguage)
+        m_services.toolkitLanguage(m_LanguageFlag);
     for (const InterfaceText& text : interfaceTexts(m_LanguageFlag))
         applyText(text.target, text.text);
 }

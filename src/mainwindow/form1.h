@@ -39,6 +39,9 @@ struct Form1Services {
     std::function<QWidget*(QWidget* owner)> createAboutBox;
     // Asks the desktop to draw the user's eye to a window (task-bar flash).
     std::function<void(QWidget* window)> requestAttention;
+    // Puts the toolkit's own texts (its buttons, the entry's context menu) into the language of
+    // the given LanguageFlag; may be empty.
+    std::function<void(int LanguageFlag)> toolkitLanguage = nullptr;
     // Kept held while a countdown runs, so that the screen does not blank; may be null.
     ScreenAwake* screenAwake = nullptr;
     // Tells the desktop that time is up when the user is looking elsewhere; may be null.

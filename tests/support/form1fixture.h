@@ -62,6 +62,7 @@ public:
                         return box;
                     },
                 .requestAttention = [this](QWidget*) { ++attentionRequests; },
+                .toolkitLanguage = toolkitLanguage,
                 .screenAwake = &screenAwake,
                 .expiryNotice = expiryNotice,
                 .taskbarProgress = taskbarProgress,
@@ -111,6 +112,7 @@ public:
     RecordingScreenAwake screenAwake;
     tavesko::ExpiryNotice* expiryNotice = nullptr;
     tavesko::TaskbarProgress* taskbarProgress = nullptr;
+    std::function<void(int LanguageFlag)> toolkitLanguage;
     tavesko::AttemptLog* attemptLog = nullptr;
     int aboutBoxesCreated = 0;
     int attentionRequests = 0;
