@@ -13,6 +13,7 @@ echo "== layout"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 bash scripts/check-package.sh
+bash scripts/check-fresh-machine.sh
 
 for preset in ci ci-sanitize; do
     echo "== $preset"
