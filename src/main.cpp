@@ -77,13 +77,13 @@ int main(int argc, char** argv)
     const auto expiryNotice
         = tavesko::makeExpiryNotice(QApplication::applicationName(), desktopEntry);
     const auto taskbarProgress = tavesko::makeTaskbarProgress(desktopEntry);
-    tavesko::DesktopHelp help{QLatin1String(tavesko::HelpFileName)};
+    const auto place = std::get<tavesko::SettingsPlace>(commandLine);
+    const tavesko::SettingsLocation settings{place, tavesko::settingsFilePath(place)};
+    tavesko::DesktopHelp help{QLatin1String(tavesko::HelpFileName), settings};
     tavesko::HostSystemInfo systemInfo;
     const auto createAboutBox = [&](QWidget* owner) -> QWidget* {
         return new tavesko::FrmAbout(notifier, systemInfo.launcher(), owner);
     };
-    const QString settingsPath
-        = tavesko::settingsFilePath(std::get<tavesko::SettingsPlace>(commandLine));
     // Declared before the window, so that the attempt's close at the end is written before it goes.
     tavesko::AttemptLog attemptLog(tavesko::attemptLogPath());
     tavesko::QtTranslations qtTranslations;
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         {.clock = clock,
          .notifier = notifier,
          .help = help,
-         .settingsPath = settingsPath,
+         .settingsPath = settings.path,
          .createAboutBox = createAboutBox,
          .requestAttention = &askForAttention,
          .toolkitLanguage

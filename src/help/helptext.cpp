@@ -2,7 +2,39 @@
 
 #include "language/interfacetexts.h"
 
+#include <QDir>
+
 namespace tavesko {
+
+namespace {
+
+// Where the choice of language is kept in this run, with the file's path as the system writes
+// paths.
+QString settingsSentence(int LanguageFlag, const SettingsLocation& settings)
+{
+    const QString path = QDir::toNativeSeparators(settings.path).toHtmlEscaped();
+    const bool userFolder = settings.place == SettingsPlace::UserFolder;
+    if (LanguageFlag == EnglishFlag) {
+        return (userFolder ? QStringLiteral("the choice is remembered in the file pelmo.ini of "
+                                            "your own settings folder, since the program was "
+                                            "started with --user-settings, as the application "
+                                            "menu starts it: <tt>%1</tt>.")
+                           : QStringLiteral("the choice is remembered in the file pelmo.ini of "
+                                            "the folder the program was started from: "
+                                            "<tt>%1</tt>."))
+            .arg(path);
+    }
+    return (userFolder ? QStringLiteral("la elección se guarda en el archivo pelmo.ini de su "
+                                        "carpeta de configuración, ya que el programa se inició "
+                                        "con --user-settings, como lo inicia el menú de "
+                                        "aplicaciones: <tt>%1</tt>.")
+                       : QStringLiteral("la elección se guarda en el archivo pelmo.ini de la "
+                                        "carpeta desde la que se inició el programa: "
+                                        "<tt>%1</tt>."))
+        .arg(path);
+}
+
+} // namespace
 
 QString helpTitle(int LanguageFlag)
 {
@@ -10,10 +42,10 @@ QString helpTitle(int LanguageFlag)
                                        : QStringLiteral("Ayuda de Tavesko");
 }
 
-QString helpText(int LanguageFlag)
+QString helpText(int LanguageFlag, const SettingsLocation& settings)
 {
     if (LanguageFlag == EnglishFlag) {
-        return QStringLiteral(
+        const QString english = QStringLiteral(
             "<h3>Dorvane</h3>"
             "<p>Type the length of the countdown in seconds in the box, then press "
             "<b>Begin</b> (the triangle, or Enter). The large figures show the minutes and "
@@ -26,11 +58,12 @@ QString helpText(int LanguageFlag)
             "<li><b>Begin</b> (triangle): starts the countdown from the time in the box.</li>"
             "<li><b>Exit</b>: ends the program (also Pelmo &gt; Exit, or Ctrl+X).</li>"
             "</ul>"
-            "<p><b>Pelmo &gt; Language</b> switches between English and Spanish; the choice is "
-            "remembered in the file pelmo.ini of the current folder. <b>Help &gt; About</b> "
-            "shows the version and can start the system information program.</p>");
+            "<p><b>Pelmo &gt; Language</b> switches between English and Spanish; %1 "
+            "<b>Help &gt; About</b> shows the version and can start the system information "
+            "program.</p>");
+        return english.arg(settingsSentence(LanguageFlag, settings));
     }
-    return QStringLiteral(
+    const QString spanish = QStringLiteral(
         "<h3>Tavesko</h3>"
         "<p>Escriba en la casilla la duración de la cuenta atrás en segundos y pulse "
         "<b>Iniciar</b> (el triángulo, o Intro). Las cifras grandes muestran los minutos y "
@@ -43,9 +76,9 @@ QString helpText(int LanguageFlag)
         "<li><b>Iniciar</b> (triángulo): empieza la cuenta desde el tiempo de la casilla.</li>"
         "<li><b>Salir</b>: cierra el programa (también Pelmo &gt; Salir, o Ctrl+X).</li>"
         "</ul>"
-        "<p><b>Pelmo &gt; Idioma</b> cambia entre inglés y español; la elección se guarda en el "
-        "archivo pelmo.ini de la carpeta actual. <b>Ayuda &gt; Acerca de</b> muestra la versión "
-        "y puede abrir la información del sistema.</p>");
+        "<p><b>Pelmo &gt; Idioma</b> cambia entre inglés y español; %1 <b>Ayuda &gt; Acerca "
+        "de</b> muestra la versión y puede abrir la información del sistema.</p>");
+    return spanish.arg(settingsSentence(LanguageFlag, settings));
 }
 
 } // namespace tavesko

@@ -9,7 +9,7 @@
 
 namespace tavesko {
 
-HelpWindow::HelpWindow(int LanguageFlag, QWidget* parent)
+HelpWindow::HelpWindow(int LanguageFlag, const SettingsLocation& settings, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
@@ -18,7 +18,7 @@ HelpWindow::HelpWindow(int LanguageFlag, QWidget* parent)
 
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helpText"));
-    text->setHtml(helpText(LanguageFlag));
+    text->setHtml(helpText(LanguageFlag, settings));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(int LanguageFlag, QWidget* parent)
     resize(420, 340);
 }
 
-HelpWindow* HelpWindow::showFor(QWidget* parent, int LanguageFlag)
+HelpWindow* HelpWindow::showFor(QWidget* parent, int LanguageFlag, const SettingsLocation& settings)
 {
     auto* window = parent->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (window && window->windowTitle() != helpTitle(LanguageFlag)) {
@@ -36,7 +36,7 @@ HelpWindow* HelpWindow::showFor(QWidget* parent, int LanguageFlag)
         window = nullptr;
     }
     if (!window)
-        window = new HelpWindow(LanguageFlag, parent);
+        window = new HelpWindow(LanguageFlag, settings, parent);
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/settingsplace.h"
+
 #include <QDialog>
 
 namespace tavesko {
@@ -9,10 +11,10 @@ class HelpWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    HelpWindow(int LanguageFlag, QWidget* parent);
+    HelpWindow(int LanguageFlag, const SettingsLocation& settings, QWidget* parent);
 
     // Shows the window owned by parent, reusing one already open.
-    static HelpWindow* showFor(QWidget* parent, int LanguageFlag);
+    static HelpWindow* showFor(QWidget* parent, int LanguageFlag, const SettingsLocation& settings);
 };
 
 } // namespace tavesko

@@ -33,7 +33,8 @@ struct Form1Services {
     const Clock& clock;
     Notifier& notifier;
     HelpContents& help;
-    // The settings file, resolved against the directory the program started in.
+    // The settings file's full path: in the current directory, or with --user-settings in the
+    // user's own configuration folder.
     QString settingsPath;
     // Creates the About box, hidden, owned by the given window.
     std::function<QWidget*(QWidget* owner)> createAboutBox;

@@ -103,6 +103,10 @@ QString makeHelpFile(const QTemporaryDir& dir)
     return path;
 }
 
+// The settings file of a start from the application menu.
+const SettingsLocation userSettings{SettingsPlace::UserFolder,
+                                    QStringLiteral("/home/ana/.config/tavesko/pelmo.ini")};
+
 HelpWindow* ownHelp(QWidget& owner)
 {
     return owner.findChild<HelpWindow*>();
@@ -167,13 +171,15 @@ void TestHelp::showsOwnHelpWhenFileCannotBeShown()
         fake.hold();
 
     QWidget owner;
-    DesktopHelp help(helpFile, 100ms);
+    DesktopHelp help(helpFile, userSettings, 100ms);
     help.showContents(&owner, languageFlag);
 
     QTRY_VERIFY(ownHelp(owner));
     QVERIFY(ownHelp(owner)->isVisible());
     QCOMPARE(ownHelp(owner)->windowTitle(), title);
-    QVERIFY(ownHelp(owner)->findChild<QTextBrowser*>()->toPlainText().contains(mentions));
+    const QString shown = ownHelp(owner)->findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY(shown.contains(mentions));
+    QVERIFY(shown.contains(userSettings.path));
     QCOMPARE(fake.questions().size(), questions);
     QCOMPARE(fake.opened(), QStringList{});
 }
@@ -188,7 +194,7 @@ void TestHelp::opensFileWithTheDesktopsViewer()
     QDir::setCurrent(dir.path());
 
     QWidget owner;
-    DesktopHelp help(QStringLiteral("pelmo.hlp"));
+    DesktopHelp help(QStringLiteral("pelmo.hlp"), userSettings);
     help.showContents(&owner, 1);
     QDir::setCurrent(previous);
 
@@ -207,7 +213,7 @@ void TestHelp::ticksGoOnWhileTheViewerIsLookedUp()
     fake.hold();
 
     QWidget owner;
-    DesktopHelp help(helpFile);
+    DesktopHelp help(helpFile, userSettings);
     help.showContents(&owner, 1);
     QTRY_COMPARE(fake.questions().size(), 1);
 
@@ -236,7 +242,7 @@ void TestHelp::windowClosedDuringTheLookupIsLeftAlone()
     fake.hold();
 
     auto owner = std::make_unique<QWidget>();
-    DesktopHelp help(helpFile);
+    DesktopHelp help(helpFile, userSettings);
     help.showContents(owner.get(), 1);
     QTRY_COMPARE(fake.questions().size(), 1);
     QVERIFY(fake.stillAsking());
@@ -249,9 +255,9 @@ void TestHelp::windowClosedDuringTheLookupIsLeftAlone()
 void TestHelp::reusesOpenHelpWindowOfSameLanguage()
 {
     QWidget owner;
-    HelpWindow* first = HelpWindow::showFor(&owner, 1);
-    QCOMPARE(HelpWindow::showFor(&owner, 1), first);
-    HelpWindow* spanish = HelpWindow::showFor(&owner, 0);
+    HelpWindow* first = HelpWindow::showFor(&owner, 1, userSettings);
+    QCOMPARE(HelpWindow::showFor(&owner, 1, userSettings), first);
+    HelpWindow* spanish = HelpWindow::showFor(&owner, 0, userSettings);
     QCOMPARE(spanish->windowTitle(), QStringLiteral("Ayuda de Tavesko"));
     QTRY_COMPARE(owner.findChildren<HelpWindow*>().size(), 1);
 }

@@ -74,7 +74,10 @@ void TestWindowsHelp::showsOwnHelp()
     }
     QVERIFY(!helpViewerRunning());
     QWidget owner;
-    DesktopHelp help(helpFile, 100ms);
+    const SettingsLocation settings{
+        SettingsPlace::UserFolder,
+        QStringLiteral("C:/Users/Ana/AppData/Roaming/Tavesko/pelmo.ini")};
+    DesktopHelp help(helpFile, settings, 100ms);
     help.showContents(&owner, languageFlag);
 
     QTRY_VERIFY(owner.findChild<HelpWindow*>());
