@@ -188,24 +188,41 @@ void TestBeepSound::shipsAClearShortTone()
     QVERIFY2(std::abs(hertz - 880) < 5, QByteArray::number(hertz));
 }
 
+namespace {
+
+// Whether this process has the sound server's client library loaded.
+bool soundLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse-simple.so");
+}
+
+} // namespace
+
+// A sound that cannot be read never even loads the sound library; a good sound with no server to
+// play it on loads it, finds no server and stays silent. The library is never unloaded, so the
+// rows that must not load it come first.
 void TestBeepSound::staysSilentWithoutSound_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("no audio server") << BeepSound::programSound();
-    QTest::newRow("missing file") << m_dir.filePath(QStringLiteral("missing.wav"));
-    QTest::newRow("not a sound") << m_dir.filePath(QStringLiteral("junk.wav"));
+    QTest::addColumn<bool>("loadsLibrary");
+    QTest::newRow("missing file") << m_dir.filePath(QStringLiteral("missing.wav")) << false;
+    QTest::newRow("not a sound") << m_dir.filePath(QStringLiteral("junk.wav")) << false;
+    QTest::newRow("no audio server") << BeepSound::programSound() << true;
 }
 
 void TestBeepSound::staysSilentWithoutSound()
 {
     QFETCH(QString, fileName);
+    QFETCH(bool, loadsLibrary);
     {
         BeepSound beep(fileName);
         for (int i = 0; i < 3; ++i)
             beep.play();
-        QCoreApplication::processEvents();
+        if (loadsLibrary)
+            QTRY_VERIFY(soundLibraryLoaded());
     }
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QCOMPARE(soundLibraryLoaded(), loadsLibrary);
 }
 
 QTEST_MAIN(TestBeepSound)
