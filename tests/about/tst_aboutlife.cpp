@@ -1,6 +1,7 @@
 // The About box in the main window: created hidden at load, shown without blocking, the same
 // box on a second About, destroyed by OK and made again by the next About, closed with the main
-// window however it closes, and Spanish whatever the main window's language.
+// window however it closes (each way out also writes the language), and Spanish whatever the
+// main window's language.
 #include "form1fixture.h"
 #include "sysinfofakes.h"
 
@@ -23,8 +24,9 @@ namespace {
 // the fixture's plain stand-in, which shows the main window's own part of the life cycle.
 class AboutLifeFixture {
 public:
-    explicit AboutLifeFixture(bool realBox = true)
-        : launcher(registry, files, starter)
+    explicit AboutLifeFixture(bool realBox = true, const QByteArray* settings = nullptr)
+        : form(settings)
+        , launcher(registry, files, starter)
     {
         Form1Services services = form.services();
         if (realBox)
@@ -65,8 +67,8 @@ private Q_SLOTS:
     void aboutShowsTheSameBoxUntilItCloses_data();
     void aboutShowsTheSameBoxUntilItCloses();
     void escClosesItAndTheMainWindowGoesOn();
-    void closesWithTheMainWindow_data();
-    void closesWithTheMainWindow();
+    void exitClosesEverythingAndWritesTheLanguage_data();
+    void exitClosesEverythingAndWritesTheLanguage();
     void staysSpanishInEnglish();
 };
 
@@ -124,27 +126,53 @@ void TestAboutLife::escClosesItAndTheMainWindowGoesOn()
     QCOMPARE(f.form.notifier.log, QStringList{});
 }
 
-void TestAboutLife::closesWithTheMainWindow_data()
+// Every way out, with the About box shown or hidden, real or a stand-in, and either language:
+// the program ends once, the window and the box are gone, and the language is written. The file
+// read at load begins with "Esp", so a window left as it loaded writes Spanish.
+void TestAboutLife::exitClosesEverythingAndWritesTheLanguage_data()
 {
     QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("realBox");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray english("English\r\n");
+    const QByteArray spanish("Espanyol\r\n");
+    const QString toEnglish = QStringLiteral("mnuEnglishItem");
+    const QString toSpanish = QStringLiteral("mnuEspañolItem");
+    QTest::newRow("Exit button, English") << "Command3" << false << true << toEnglish << english;
+    QTest::newRow("Exit menu, Spanish") << "mnuSalirItem" << false << true << toSpanish << spanish;
+    QTest::newRow("window system close, English")
+        << "close" << false << true << toEnglish << english;
+    QTest::newRow("window system close, Spanish")
+        << "close" << false << true << toSpanish << spanish;
     for (const bool shown : {true, false}) {
         const char* state = shown ? "shown" : "hidden";
-        QTest::addRow("Exit button, %s", state) << "Command3" << shown;
-        QTest::addRow("Exit menu, %s", state) << "mnuSalirItem" << shown;
-        QTest::addRow("window system close, %s", state) << "close" << shown;
+        QTest::addRow("real box %s, Exit button", state)
+            << "Command3" << true << shown << QString() << spanish;
+        QTest::addRow("real box %s, Exit menu", state)
+            << "mnuSalirItem" << true << shown << QString() << spanish;
+        QTest::addRow("real box %s, window system close", state)
+            << "close" << true << shown << QString() << spanish;
     }
 }
 
-void TestAboutLife::closesWithTheMainWindow()
+void TestAboutLife::exitClosesEverythingAndWritesTheLanguage()
 {
     QFETCH(QString, command);
+    QFETCH(bool, realBox);
     QFETCH(bool, shown);
-    AboutLifeFixture f;
+    QFETCH(QString, language);
+    QFETCH(QByteArray, written);
+    const QByteArray unreadable("Esperanto and more");
+    AboutLifeFixture f(realBox, &unreadable);
     f.showActive();
+    if (!language.isEmpty())
+        f.trigger(language.toUtf8().constData());
     if (shown)
         f.trigger("mnuAcerdadeItem");
     QPointer<QWidget> about = f.about();
+    QVERIFY(about);
     QCOMPARE(about->isVisible(), shown);
     QSignalSpy ended(f.window.get(), &Form1::programEnded);
 
@@ -157,6 +185,8 @@ void TestAboutLife::closesWithTheMainWindow()
 
     QTRY_VERIFY(about.isNull());
     QCOMPARE(ended.count(), 1);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.form.settings(), written);
 }
 
 void TestAboutLife::staysSpanishInEnglish()

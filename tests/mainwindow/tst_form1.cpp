@@ -81,8 +81,6 @@ private Q_SLOTS:
     void screenStaysAwakeOnlyWhileCounting_data();
     void screenStaysAwakeOnlyWhileCounting();
 
-    void exitCommandsCloseEverythingAndWriteSettings_data();
-    void exitCommandsCloseEverythingAndWriteSettings();
     void ctrlXInFocusedEntryExits();
     void failedSettingsWriteStillEnds();
     void accessKeysOpenMenus_data();
@@ -403,48 +401,6 @@ void TestForm1::screenStaysAwakeOnlyWhileCounting()
             f.window().close();
     }
     QCOMPARE(f.screenAwake.log, expected);
-}
-
-void TestForm1::exitCommandsCloseEverythingAndWriteSettings_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QByteArray>("written");
-    QTest::newRow("Exit button, English") << "Command3"
-                                          << "mnuEnglishItem" << QByteArray("English\r\n");
-    QTest::newRow("Exit menu, Spanish") << "mnuSalirItem"
-                                        << "mnuEspañolItem" << QByteArray("Espanyol\r\n");
-    QTest::newRow("window system close, English") << "close"
-                                                  << "mnuEnglishItem" << QByteArray("English\r\n");
-    QTest::newRow("window system close, Spanish") << "close"
-                                                  << "mnuEspañolItem" << QByteArray("Espanyol\r\n");
-}
-
-void TestForm1::exitCommandsCloseEverythingAndWriteSettings()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, language);
-    QFETCH(QByteArray, written);
-    Form1Fixture f;
-    f.writeSettings("Esperanto and more");
-    f.window().show();
-    f.window().findChild<QAction*>(language)->trigger();
-    f.window().findChild<QAction*>(QStringLiteral("mnuAcerdadeItem"))->trigger();
-    QPointer<QWidget> about = f.window().aboutBox();
-    QVERIFY(about && about->isVisible());
-    QSignalSpy ended(&f.window(), &Form1::programEnded);
-
-    if (command == QLatin1String("Command3"))
-        f.button("Command3")->click();
-    else if (command == QLatin1String("mnuSalirItem"))
-        f.window().findChild<QAction*>(command)->trigger();
-    else
-        f.window().close();
-
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(!f.window().isVisible());
-    QVERIFY(about.isNull());
-    QCOMPARE(f.settings(), written);
 }
 
 void TestForm1::ctrlXInFocusedEntryExits()
