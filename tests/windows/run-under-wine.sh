@@ -105,62 +105,51 @@ run tst_windowsregistry layer
 readonly tools="$folder\\Herramientas"
 # Started in quotes: the directory has blanks.
 readonly program="\"$tools\\MSINFO32.EXE\""
-
-echo "-- a fresh prefix: the command key is there but empty, the directory holds the program"
-reg add "$location_key" /v MSINFO /t REG_SZ /d "$tools" /f
-run tst_windowsregistry starts "$program"
-
-echo "-- PATH names a program with arguments: it is started as written, the directory unused"
 readonly path_command="\"$folder\\registra.exe\" /informe \"dos palabras\" Año"
-reg add "$command_key" /v PATH /t REG_SZ /d "$path_command" /f
-run tst_windowsregistry starts "$path_command"
-
-echo "-- PATH as an expandable text: the command is empty and the directory is not tried"
-reg add "$command_key" /v PATH /t REG_EXPAND_SZ /d "$folder\\registra.exe" /f
-run tst_windowsregistry unavailable
-
-echo "-- PATH longer than 1024 bytes counts as absent: the directory's program is started"
-reg add "$command_key" /v PATH /t REG_SZ /d "$folder\\registra.exe $(printf 'x%.0s' $(seq 1100))" /f
-run tst_windowsregistry starts "$program"
-
-echo "-- PATH naming no program: the unavailable message"
-reg add "$command_key" /v PATH /t REG_SZ /d "$folder\\no existe.exe" /f
-run tst_windowsregistry unavailable
-
-echo "-- the command key missing: the directory's program is started"
-reg delete "$command_key" /f
-run tst_windowsregistry starts "$program"
-
-echo "-- a directory whose name is not ASCII"
-reg add "$location_key" /v MSINFO /t REG_SZ /d "$folder\\Año" /f
-run tst_windowsregistry starts "\"$folder\\Año\\MSINFO32.EXE\""
-
-echo "-- the directory holds a directory named MSINFO32.EXE: the unavailable message"
-reg add "$location_key" /v MSINFO /t REG_SZ /d "$folder\\Vacia" /f
-run tst_windowsregistry unavailable
-
-echo "-- the directory without the program: the unavailable message"
-reg add "$location_key" /v MSINFO /t REG_SZ /d "$folder\\Sin programa" /f
-run tst_windowsregistry unavailable
-
-echo "-- both keys missing: the unavailable message"
-reg delete "$location_key" /f
-run tst_windowsregistry unavailable
-
+readonly long_command="$folder\\registra.exe $(printf 'x%.0s' $(seq 1100))"
 readonly wide_folder="$folder\\$wide_name"
-echo "-- a directory outside the code page, in a key that may only be read: its program is started"
-reg add "$location_key" /v MSINFO /t REG_SZ /d "$wide_folder" /f
-run readonlykey 'SOFTWARE\Microsoft\Shared Tools Location'
-run tst_windowsregistry starts "\"$wide_folder\\MSINFO32.EXE\""
-
 readonly wide_command="\"$wide_folder\\registra.exe\" /informe Путь"
-echo "-- PATH naming a program outside the code page: that program is started"
-reg add "$command_key" /v PATH /t REG_SZ /d "$wide_command" /f
-run tst_windowsregistry starts "$wide_command"
 
-echo "-- PATH in a key that may only be read: it is still read and started"
-run readonlykey 'SOFTWARE\Microsoft\Shared Tools\MSINFO'
-run tst_windowsregistry starts "$wide_command"
+# StartSysInfo through each registry case, in order, each changing one key from the case before.
+# Fields: what the case shows | the key changed, "command" (its value PATH) or "location" (its
+# value MSINFO) | how: a value type with the data, "delete", or "-" for no change | "read-only"
+# when the key is then made one that may only be read | what must happen: that command line
+# started, or "unavailable".
+readonly registry_cases=(
+    "a fresh prefix: the command key is there but empty, the directory holds the program|location|REG_SZ|$tools|-|$program"
+    "PATH names a program with arguments: it is started as written, the directory unused|command|REG_SZ|$path_command|-|$path_command"
+    "PATH as an expandable text: the command is empty and the directory is not tried|command|REG_EXPAND_SZ|$folder\\registra.exe|-|unavailable"
+    "PATH longer than 1024 bytes counts as absent: the directory's program is started|command|REG_SZ|$long_command|-|$program"
+    "PATH naming no program: the unavailable message|command|REG_SZ|$folder\\no existe.exe|-|unavailable"
+    "the command key missing: the directory's program is started|command|delete||-|$program"
+    "a directory whose name is not ASCII|location|REG_SZ|$folder\\Año|-|\"$folder\\Año\\MSINFO32.EXE\""
+    "the directory holds a directory named MSINFO32.EXE: the unavailable message|location|REG_SZ|$folder\\Vacia|-|unavailable"
+    "the directory without the program: the unavailable message|location|REG_SZ|$folder\\Sin programa|-|unavailable"
+    "both keys missing: the unavailable message|location|delete||-|unavailable"
+    "a directory outside the code page, in a key that may only be read: its program is started|location|REG_SZ|$wide_folder|read-only|\"$wide_folder\\MSINFO32.EXE\""
+    "PATH naming a program outside the code page: that program is started|command|REG_SZ|$wide_command|-|$wide_command"
+    "PATH in a key that may only be read: it is still read and started|command|-||read-only|$wide_command"
+)
+for registry_case in "${registry_cases[@]}"; do
+    IFS='|' read -r what key how data access expected <<<"$registry_case"
+    echo "-- $what"
+    if [ "$key" = command ]; then
+        path=$command_key value=PATH
+    else
+        path=$location_key value=MSINFO
+    fi
+    case $how in
+    -) ;;
+    delete) reg delete "$path" /f ;;
+    *) reg add "$path" /v "$value" /t "$how" /d "$data" /f ;;
+    esac
+    [ "$access" = read-only ] && run readonlykey "${path#HKLM\\}"
+    if [ "$expected" = unavailable ]; then
+        run tst_windowsregistry unavailable
+    else
+        run tst_windowsregistry starts "$expected"
+    fi
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "FAILED: $failures failures under Wine; the prefix is left in $WINEPREFIX"

@@ -33,21 +33,24 @@ const std::string Unavailable
 
 void checkFileProbe(PlainCheck& check)
 {
-    const std::string where = "file test";
+    struct FileCase {
+        std::string path;
+        bool ordinary;
+        const char* what;
+    };
+    const FileCase cases[] = {
+        {Folder + "\\Herramientas\\MSINFO32.EXE", true, "an ordinary file"},
+        {Folder + "\\herramientas\\msinfo32.exe", true, "an ordinary file, named in another case"},
+        {Folder + "\\A\xc3\xb1o\\MSINFO32.EXE", true,
+         "an ordinary file in a folder whose name is not ASCII"},
+        {Folder, false, "a directory"},
+        {Folder + "\\Vacia\\MSINFO32.EXE", false, "a directory named MSINFO32.EXE"},
+        {Folder + "\\Sin programa\\MSINFO32.EXE", false, "a missing file"},
+        {Folder + "\\Herramientas\\MSINFO*.EXE", false, "a wildcard"},
+    };
     const auto files = makeHostFileProbe();
-    check.verify(files->isOrdinaryFile(Folder + "\\Herramientas\\MSINFO32.EXE"), where,
-                 "an ordinary file");
-    check.verify(files->isOrdinaryFile(Folder + "\\herramientas\\msinfo32.exe"), where,
-                 "an ordinary file, named in another case");
-    check.verify(files->isOrdinaryFile(Folder + "\\A\xc3\xb1o\\MSINFO32.EXE"), where,
-                 "an ordinary file in a folder whose name is not ASCII");
-    check.verify(!files->isOrdinaryFile(Folder), where, "a directory");
-    check.verify(!files->isOrdinaryFile(Folder + "\\Vacia\\MSINFO32.EXE"), where,
-                 "a directory named MSINFO32.EXE");
-    check.verify(!files->isOrdinaryFile(Folder + "\\Sin programa\\MSINFO32.EXE"), where,
-                 "a missing file");
-    check.verify(!files->isOrdinaryFile(Folder + "\\Herramientas\\MSINFO*.EXE"), where,
-                 "a wildcard");
+    for (const FileCase& row : cases)
+        check.verify(files->isOrdinaryFile(row.path) == row.ordinary, "file test", row.what);
 }
 
 // Room is counted in characters, as the 8-bit functions counted it: 600 Cyrillic letters take
