@@ -3,7 +3,7 @@
 //   progress=FRACTION, hide     the task-bar progress
 //   notify, withdraw            the notice, titled "Warning" and saying "Expired"
 //   shown                       waits, at most 5 s, until the notice is showing
-//   hold                        keeps the screen awake
+//   hold, release               keeps the screen awake, and lets it blank again
 //   held                        waits, at most 5 s, until the screen saver has granted it
 //   pause                       prints "paused", then waits for a line on standard input
 // Each step but "shown", "held" and "pause" prints how long it took, in seconds.
@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     const auto notice = tavesko::makeExpiryNotice(QStringLiteral("Tavesko client"), desktopEntry);
     const auto progress = tavesko::makeTaskbarProgress(desktopEntry);
     const auto awake = tavesko::makeScreenAwake(QStringLiteral("Tavesko client"),
-                                                QStringLiteral("A countdown is running"));
+                                                QStringLiteral("Counting down"));
     for (const QString& step : app.arguments().mid(1)) {
         QElapsedTimer timer;
         timer.start();
@@ -72,6 +72,8 @@ int main(int argc, char** argv)
             continue;
         } else if (step == QLatin1String("hold")) {
             awake->hold();
+        } else if (step == QLatin1String("release")) {
+            awake->release();
         } else if (step == QLatin1String("held")) {
             if (!waitUntilHeld(*awake)) {
                 std::fprintf(stderr, "desktopclient: the screen saver never granted it\n");

@@ -36,7 +36,7 @@ bool waitForMark(ScreenSaverService& service, const QDBusConnection& bus)
 void runClient(const QStringList& steps, const QProcessEnvironment& environment,
                QByteArray* output = nullptr)
 {
-    ::runClient(QStringLiteral(TAVESKO_SCREENAWAKE_CLIENT), steps, environment, output);
+    ::runClient(QStringLiteral(TAVESKO_DESKTOP_CLIENT), steps, environment, output);
 }
 
 } // namespace
@@ -229,10 +229,10 @@ void TestScreenAwake::programLeavesNoInhibitBehindAtExit_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("service");
 
-    QTest::newRow("ends holding") << QStringList{QStringLiteral("hold"), QStringLiteral("granted")}
+    QTest::newRow("ends holding") << QStringList{QStringLiteral("hold"), QStringLiteral("held")}
                                   << QStringList();
     QTest::newRow("ends after release")
-        << QStringList{QStringLiteral("hold"), QStringLiteral("granted"), QStringLiteral("release")}
+        << QStringList{QStringLiteral("hold"), QStringLiteral("held"), QStringLiteral("release")}
         << QStringList();
     QTest::newRow("ends right after hold") << QStringList{QStringLiteral("hold")} << QStringList();
     QTest::newRow("ends while the answer is on its way")
