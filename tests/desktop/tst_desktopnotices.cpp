@@ -58,38 +58,6 @@ QStringList withoutMarks(QStringList calls)
     return calls;
 }
 
-// Steps of a script such as "spanish; type 10; start; tick 0.5; stop; resume; ticks 10x0.1; exit".
-void runSteps(Form1Fixture& f, const QString& steps)
-{
-    for (const QString& step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString verb = step.trimmed().section(QLatin1Char(' '), 0, 0);
-        const QString argument = step.trimmed().section(QLatin1Char(' '), 1);
-        if (verb == QLatin1String("type")) {
-            f.entry()->setText(argument);
-        } else if (verb == QLatin1String("start")) {
-            f.button("Command1")->click();
-        } else if (verb == QLatin1String("stop")) {
-            f.button("Command2")->click();
-        } else if (verb == QLatin1String("resume")) {
-            f.button("Command4")->click();
-        } else if (verb == QLatin1String("tick")) {
-            f.tick(argument.toDouble());
-        } else if (verb == QLatin1String("ticks")) {
-            const int count = argument.section(QLatin1Char('x'), 0, 0).toInt();
-            for (int i = 0; i < count; ++i)
-                f.tick(argument.section(QLatin1Char('x'), 1).toDouble());
-        } else if (verb == QLatin1String("spanish")) {
-            f.window().findChild<QAction*>(QStringLiteral("mnuEspañolItem"))->trigger();
-        } else if (verb == QLatin1String("exit")) {
-            f.window().close();
-        } else {
-            QFAIL(qPrintable(step));
-        }
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
 } // namespace
 
 class TestDesktopNotices : public QObject {
@@ -217,7 +185,7 @@ void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
         f.notifier.whileOpen = whileOpen;
     };
     f.notifier.whileOpen = whileOpen;
-    runSteps(f, steps);
+    f.run(steps);
     if (QTest::currentTestFailed())
         return;
 
@@ -275,7 +243,7 @@ void TestDesktopNotices::taskBarFollowsTheCountdown()
     Form1Fixture f;
     f.taskbarProgress = &launcher;
     f.window();
-    runSteps(f, steps);
+    f.run(steps);
     if (QTest::currentTestFailed())
         return;
 

@@ -260,27 +260,25 @@ void TestForm1::entryChangesReachTheCountdown()
 void TestForm1::buttonsAndTimerDriveTheCountdown()
 {
     Form1Fixture f;
-    f.entry()->setText(QStringLiteral("90"));
-    f.button("Command1")->click();
+    f.run(QStringLiteral("type 90; start"));
     QCOMPARE(f.figures(), QStringLiteral("01 30"));
     QVERIFY(f.timer()->isActive());
     QVERIFY(!f.entry()->isEnabled());
 
-    f.tick(0.1);
+    f.run(QStringLiteral("tick 0.1"));
     QCOMPARE(f.figures(), QStringLiteral("01 30"));
-    f.tick(16.6);
+    f.run(QStringLiteral("tick 16.6"));
     QCOMPARE(f.figures(), QStringLiteral("01 13"));
 
-    f.button("Command2")->click();
+    f.run(QStringLiteral("stop"));
     QVERIFY(!f.timer()->isActive());
     QVERIFY(f.entry()->isEnabled());
     QCOMPARE(f.window().countdownVariables().PausedSeconds, LooseValue(73.0));
-    f.clock.advance(30);
 
-    f.button("Command4")->click();
+    f.run(QStringLiteral("wait 30; resume"));
     QVERIFY(f.timer()->isActive());
     QVERIFY(!f.entry()->isEnabled());
-    f.tick(0.2);
+    f.run(QStringLiteral("tick 0.2"));
     QCOMPARE(f.figures(), QStringLiteral("01 13"));
     QCOMPARE(f.notifier.log, QStringList({"beep", "beep", "beep"}));
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/form1.h"
 #include "recordingnotifier.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -105,6 +106,25 @@ public:
         QCoreApplication::sendEvent(timer(), &event);
     }
 
+    // Runs a script of steps parted by semicolons, such as
+    // "spanish; type 10; start; tick 0.5; stop; wait 30; resume; ticks 10x0.1; exit":
+    //   type TEXT           sets the entry's text
+    //   start, stop, resume clicks Start, Stop or Resume
+    //   tick SECONDS        moves the clock on and fires Timer1 once
+    //   ticks COUNTxSECONDS that many ticks, each after that many seconds
+    //   wait SECONDS        moves the clock on without a tick
+    //   spanish, english    chooses the language in the menu
+    //   exit                closes the window
+    // An unknown step fails the test; so does a step whose check fails, and the rest is skipped.
+    void run(const QString& script)
+    {
+        for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            runStep(step.trimmed());
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     QTemporaryDir dir;
     FakeClock clock;
     RecordingNotifier notifier;
@@ -118,5 +138,36 @@ public:
     int attentionRequests = 0;
 
 private:
+    void runStep(const QString& step)
+    {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString argument = step.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("type")) {
+            entry()->setText(argument);
+        } else if (verb == QLatin1String("start")) {
+            button("Command1")->click();
+        } else if (verb == QLatin1String("stop")) {
+            button("Command2")->click();
+        } else if (verb == QLatin1String("resume")) {
+            button("Command4")->click();
+        } else if (verb == QLatin1String("tick")) {
+            tick(argument.toDouble());
+        } else if (verb == QLatin1String("ticks")) {
+            const int count = argument.section(QLatin1Char('x'), 0, 0).toInt();
+            for (int i = 0; i < count && !QTest::currentTestFailed(); ++i)
+                tick(argument.section(QLatin1Char('x'), 1).toDouble());
+        } else if (verb == QLatin1String("wait")) {
+            clock.advance(argument.toDouble());
+        } else if (verb == QLatin1String("spanish")) {
+            window().findChild<QAction*>(QStringLiteral("mnuEspañolItem"))->trigger();
+        } else if (verb == QLatin1String("english")) {
+            window().findChild<QAction*>(QStringLiteral("mnuEnglishItem"))->trigger();
+        } else if (verb == QLatin1String("exit")) {
+            window().close();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+
     std::unique_ptr<tavesko::Form1> m_window;
 };
