@@ -54,7 +54,9 @@ QStringList contextMenuTexts(QLineEdit& entry)
 QStringList qtTextsIn(const QString& window, Form1Fixture& f)
 {
     if (window == QLatin1String("help window"))
-        return buttonTexts(*HelpWindow::showFor(&f.window(), f.window().LanguageFlag()));
+        return buttonTexts(
+            *HelpWindow::showFor(&f.window(), f.window().LanguageFlag(),
+                                 {SettingsPlace::CurrentDirectory, f.settingsPath()}));
     if (window == QLatin1String("message box"))
         return messageBoxTexts(f.window());
     if (window == QLatin1String("entry's context menu"))
