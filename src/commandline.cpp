@@ -14,14 +14,16 @@ constexpr char UserSettingsOption[] = "--user-settings";
 
 // Qt's own options, which QApplication takes from the command line itself, each with one dash
 // or two: those followed by their value, those that may carry it after "=", and those that stand
-// alone. X11 also knows -geometry, -title and -icon for the -qwindow ones.
+// alone. X11 also knows -geometry, -title and -icon for the -qwindow ones, and -name, which the
+// session manager's restart carries where the program's name differs from its file's.
 constexpr std::array QtOptionsWithValue{"platform",        "platformpluginpath",
                                         "platformtheme",   "plugin",
                                         "qwindowgeometry", "geometry",
                                         "qwindowicon",     "icon",
                                         "qwindowtitle",    "title",
-                                        "session",         "display",
-                                        "style",           "stylesheet"};
+                                        "session",         "name",
+                                        "display",         "style",
+                                        "stylesheet"};
 constexpr std::array QtOptionsWithAttachedValue{"style", "stylesheet", "qmljsdebugger"};
 constexpr std::array QtFlags{"reverse", "widgetcount", "testability", "nograb", "dograb"};
 // Of those, the ones that choose the window system or the display to open the window on.

@@ -136,7 +136,7 @@ void TestCommandLine::qtTakesItsOwnOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("the platform") << QStringList{"-platform", "offscreen"};
     QTest::newRow("restarted by the session manager")
-        << QStringList{"-platform", "offscreen", "-session", "1234abcd_5678"};
+        << QStringList{"-platform", "offscreen", "-session", "1234abcd_5678", "-name", "tavesko"};
     QTest::newRow("two dashes") << QStringList{"--platform", "offscreen", "--reverse"};
     QTest::newRow("style, direction, geometry and title")
         << QStringList{"-style=fusion",    "-platform",     "offscreen",     "-reverse",
