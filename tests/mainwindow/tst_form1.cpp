@@ -81,6 +81,8 @@ private Q_SLOTS:
     void screenStaysAwakeOnlyWhileCounting_data();
     void screenStaysAwakeOnlyWhileCounting();
 
+    void endWhileABoxWaitsWritesSettings_data();
+    void endWhileABoxWaitsWritesSettings();
     void ctrlXInFocusedEntryExits();
     void failedSettingsWriteStillEnds();
     void accessKeysOpenMenus_data();
@@ -399,6 +401,41 @@ void TestForm1::screenStaysAwakeOnlyWhileCounting()
             f.window().close();
     }
     QCOMPARE(f.screenAwake.log, expected);
+}
+
+// The end comes while a handler waits in a box that lives on its stack, as at a logout with the
+// About box's not-available box or the need-a-number box open: the window must not destroy that
+// box under the handler.
+void TestForm1::endWhileABoxWaitsWritesSettings_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("the About box's own box") << "About box";
+    QTest::newRow("the main window's own box") << "main window";
+}
+
+void TestForm1::endWhileABoxWaitsWritesSettings()
+{
+    QFETCH(QString, owner);
+    Form1Fixture f;
+    f.writeSettings("Esperanto");
+    f.window().show();
+    f.window().findChild<QAction*>(QStringLiteral("mnuAcerdadeItem"))->trigger();
+    QPointer<QWidget> about = f.window().aboutBox();
+    QVERIFY(about && about->isVisible());
+    QSignalSpy ended(&f.window(), &Form1::programEnded);
+
+    f.notifier.boxOnStack = true;
+    f.notifier.whileOpen = [&f] {
+        f.window().close();
+    };
+    f.notifier.messageBox(owner == QLatin1String("About box") ? about.data() : &f.window(),
+                          QStringLiteral("La información del sistema no está disponible"),
+                          QString());
+
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!f.window().isVisible());
+    QVERIFY(!about || !about->isVisible());
+    QCOMPARE(f.settings(), QByteArray("Espanyol\r\n"));
 }
 
 void TestForm1::ctrlXInFocusedEntryExits()

@@ -2,6 +2,7 @@
 
 #include "toolkit/notifier.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <functional>
 
@@ -13,13 +14,23 @@ public:
     QList<const QWidget*> owners;
     // Runs while a message box is "open", as the box's own event loop would.
     std::function<void()> whileOpen;
+    // Whether an open box stands where the real one does: a dialog of the owner window's, on the
+    // stack of this call until it returns.
+    bool boxOnStack = false;
 
     void messageBox(QWidget* owner, const QString& text, const QString& title) override
     {
         owners << owner;
         log << QStringLiteral("message %1 | %2").arg(text, title);
-        if (auto run = std::exchange(whileOpen, nullptr))
+        auto run = std::exchange(whileOpen, nullptr);
+        if (!run)
+            return;
+        if (boxOnStack) {
+            const QDialog box(owner);
             run();
+        } else {
+            run();
+        }
     }
     void beep() override { log << QStringLiteral("beep"); }
 };
