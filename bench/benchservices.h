@@ -13,6 +13,7 @@ namespace tavesko::bench {
 class SilentNotifier final : public Notifier {
 public:
     void messageBox(QWidget*, const QString&, const QString&) override {}
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
     void beep() override {}
 };
 

@@ -86,8 +86,9 @@ class Programs:
         self.soak = os.path.join(build, "tests", "soak", "tst_soak")
         self.beeplag = os.path.join(build, "bench", "tavesko_bench_beeplag")
         self.attemptcost = os.path.join(build, "bench", "tavesko_bench_attemptcost")
+        self.logwindow = os.path.join(build, "bench", "tavesko_bench_logwindow")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
-                     self.soak, self.beeplag, self.attemptcost):
+                     self.soak, self.beeplag, self.attemptcost, self.logwindow):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -245,6 +246,12 @@ def measure_attempt_cost(programs, runs):
         results["window"].append(result["window_thread_us"])
         results["direct"].append(result["direct_commit_us"])
     return results
+
+
+def measure_log_window(programs):
+    """The attempt log window opened on 10,000 attempts, beside it opened on an empty log."""
+    log("attempt log window: 10,000 attempts against an empty log, alternating")
+    return run_json([programs.logwindow], programs.environment(), timeout=600)
 
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
@@ -427,6 +434,13 @@ def table_rows(results, args):
                      figures(attempt["direct"]), f"{ratio:.4f}x", "p99 < 1000 us",
                      verdict(window_p99 < 1000)))
 
+    opened = results.get("log_window")
+    if opened:
+        rows.append((f"Log window, {opened['attempts']:,} attempts, open",
+                     f"{opened['open_ms']:.1f} ms (max {opened['open_ms_max']:.1f})",
+                     f"{opened['empty_ms']:.1f} ms, empty log", f"{opened['ratio']:.2f}x",
+                     "<= 300 ms", verdict(opened["open_ms"] <= 300)))
+
     soak = results["soak"]
     hours = args.soak_hours
     rows.append((f"Soak {hours:g} h: ticks, figures off", f"{soak['ticks']:,} / "
@@ -488,6 +502,7 @@ def main():
                 "soak": measure_soak(programs, args.soak_hours),
                 "beep": measure_beep(programs, args.runs),
                 "attempt_cost": measure_attempt_cost(programs, args.runs),
+                "log_window": measure_log_window(programs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:

@@ -15,9 +15,13 @@
 #include "mainwindow/form1.h"
 #include "termination.h"
 #include "toolkit/qtnotifier.h"
+#include "toolkit/stayontop.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QSettings>
 #include <cstdio>
 
 namespace {
@@ -46,6 +50,13 @@ void askForAttention(QWidget* window)
     QApplication::alert(window);
 }
 
+// The platform's own save dialog, starting in the user's home folder.
+QString chooseExportFile(QWidget* owner, const QString& title, const QString& suggestedName)
+{
+    return QFileDialog::getSaveFileName(owner, title, QDir::home().filePath(suggestedName),
+                                        QStringLiteral("CSV (*.csv)"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,6 +83,10 @@ int main(int argc, char** argv)
     const tavesko::ProgramClock clock;
     const auto sound = tavesko::makeProgramBeep();
     tavesko::QtNotifier notifier([&sound] { sound->play(); });
+    const auto warningTone = tavesko::makeWarningTone();
+    // The options live in the system's own per-user store, apart from pelmo.ini.
+    QSettings options(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavesko"),
+                      QStringLiteral("tavesko"));
     const auto screenAwake = tavesko::makeScreenAwake(QApplication::applicationName(),
                                                       QStringLiteral("A countdown is running"));
     const auto expiryNotice
@@ -99,7 +114,11 @@ int main(int argc, char** argv)
          .screenAwake = screenAwake.get(),
          .expiryNotice = expiryNotice.get(),
          .taskbarProgress = taskbarProgress.get(),
-         .attemptLog = &attemptLog});
+         .attemptLog = &attemptLog,
+         .warningTone = warningTone.get(),
+         .optionsStore = &options,
+         .canStayOnTop = tavesko::canStayOnTop(QGuiApplication::platformName()),
+         .chooseExportFile = &chooseExportFile});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();

@@ -123,6 +123,11 @@ QString BeepSound::programSound()
     return QStringLiteral(":/tavesko/sounds/beep.wav");
 }
 
+QString BeepSound::warningSound()
+{
+    return QStringLiteral(":/tavesko/sounds/warning.wav");
+}
+
 BeepSound::BeepSound(const QString& fileName)
     : m_sound(readSound(fileName))
     , m_programName(QCoreApplication::applicationName().toUtf8())

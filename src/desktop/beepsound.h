@@ -23,6 +23,8 @@ class BeepSound final : public Beeper {
 public:
     // The sound the program ships with.
     static QString programSound();
+    // The warning ten seconds before the end, unlike the beep.
+    static QString warningSound();
 
     // Reads the sound here, once, so that a button press never waits for it. A file that cannot
     // be read or is no 16-bit WAV leaves the beep silent.

@@ -60,7 +60,16 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
             "</ul>"
             "<p><b>Pelmo &gt; Language</b> switches between English and Spanish; %1 "
             "<b>Help &gt; About</b> shows the version and can start the system information "
-            "program.</p>");
+            "program.</p>"
+            "<p><b>Options</b>: <b>Always on top</b> keeps the window above the others (not on "
+            "Wayland); <b>Warn 10 seconds before the end</b> sounds a short tone and colours the "
+            "figures; <b>Repeat the alarm</b> beeps every 2 seconds, for at most a minute, until "
+            "the message is closed. Each is remembered for you.</p>"
+            "<p><b>Options &gt; Attempt log</b> lists every countdown: when it began, its length, "
+            "the time used and whether it ended in time, with a note you can type; statistics, "
+            "a chart of the day and an export to CSV. The log lives in the file "
+            "attempts.sqlite of your data folder: ~/.local/share/tavesko on Linux, "
+            "%APPDATA%\\Tavesko on Windows.</p>");
         return english.arg(settingsSentence(LanguageFlag, settings));
     }
     const QString spanish = QStringLiteral(
@@ -77,7 +86,16 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
         "<li><b>Salir</b>: cierra el programa (también Pelmo &gt; Salir, o Ctrl+X).</li>"
         "</ul>"
         "<p><b>Pelmo &gt; Idioma</b> cambia entre inglés y español; %1 <b>Ayuda &gt; Acerca "
-        "de</b> muestra la versión y puede abrir la información del sistema.</p>");
+        "de</b> muestra la versión y puede abrir la información del sistema.</p>"
+        "<p><b>Opciones</b>: <b>Siempre visible</b> mantiene la ventana encima de las demás (no "
+        "en Wayland); <b>Aviso a 10 segundos del final</b> da un tono corto y colorea las "
+        "cifras; <b>Repetir la alarma</b> pita cada 2 segundos, como mucho un minuto, hasta que "
+        "se cierra el mensaje. Cada opción se recuerda para usted.</p>"
+        "<p><b>Opciones &gt; Registro de intentos</b> muestra cada cuenta atrás: cuándo empezó, "
+        "su duración, el tiempo usado y si acabó a tiempo, con una nota que puede escribir; "
+        "estadísticas, un gráfico del día y una exportación a CSV. El registro está en el "
+        "archivo attempts.sqlite de su carpeta de datos: ~/.local/share/tavesko en Linux, "
+        "%APPDATA%\\Tavesko en Windows.</p>");
     return spanish.arg(settingsSentence(LanguageFlag, settings));
 }
 

@@ -3,18 +3,21 @@
 #include "attemptlog/attemptlog.h"
 #include "caretrest.h"
 #include "countdown/clock.h"
+#include "desktop/beeper.h"
 #include "desktop/countdownprogress.h"
 #include "desktop/expirynotice.h"
 #include "desktop/screenawake.h"
 #include "form1layout.h"
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
+#include "logwindow/attemptlogwindow.h"
 #include "resources/pictures.h"
 #include "shortcutpassthrough.h"
 #include "toolkit/fittedlabel.h"
 #include "toolkit/formdesign.h"
 #include "toolkit/installedface.h"
 #include "toolkit/notifier.h"
+#include "toolkit/stayontop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +66,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     , m_countdown(m_services.clock, *this)
     , m_progress(std::make_unique<CountdownProgress>(m_services.taskbarProgress))
     , m_attempts(m_services.attemptLog)
+    , m_options(m_services.optionsStore)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavesko"));
@@ -121,6 +125,10 @@ void Form1::createControls()
     m_Timer1.setParent(this);
     m_Timer1.setInterval(100);
     m_Timer1.setTimerType(Qt::PreciseTimer);
+
+    m_alarmRepeatTimer.setObjectName(QStringLiteral("AlarmRepeatTimer"));
+    m_alarmRepeatTimer.setParent(this);
+    m_alarmRepeatTimer.setInterval(AlarmRepeat::IntervalMilliseconds);
 }
 
 void Form1::createMenus()
@@ -137,12 +145,54 @@ void Form1::createMenus()
     m_mnuSalirItem->setObjectName(QStringLiteral("mnuSalirItem"));
     m_mnuSalirItem->setShortcut(ExitShortcut);
 
+    createOptionsMenu();
+
     m_mnuAyudaItem = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     m_mnuAyudaItem->setObjectName(QStringLiteral("mnuAyudaItem"));
     m_mnuContenidoItem = m_mnuAyudaItem->addAction(QStringLiteral("&Contenido"));
     m_mnuContenidoItem->setObjectName(QStringLiteral("mnuContenidoItem"));
     m_mnuAcerdadeItem = m_mnuAyudaItem->addAction(QStringLiteral("Ace&rca de..."));
     m_mnuAcerdadeItem->setObjectName(QStringLiteral("mnuAcerdadeItem"));
+}
+
+// The program's own menu, beside the two it has always had; every choice in it starts off.
+void Form1::createOptionsMenu()
+{
+    m_mnuOpcionesItem = menuBar()->addMenu(QStringLiteral("&Opciones"));
+    m_mnuOpcionesItem->setObjectName(QStringLiteral("mnuOpcionesItem"));
+    // Where the window system leaves stacking to itself, the item says so rather than pretend;
+    // the choice stays remembered for a session where it works.
+    m_mnuSiempreVisibleItem
+        = addOption("mnuSiempreVisibleItem", ProgramOption::AlwaysOnTop, m_services.canStayOnTop);
+    m_mnuAvisoItem = addOption("mnuAvisoItem", ProgramOption::WarnBeforeEnd);
+    m_mnuRepetirAlarmaItem = addOption("mnuRepetirAlarmaItem", ProgramOption::RepeatAlarm);
+    m_mnuRegistroItem = m_mnuOpcionesItem->addAction(QString());
+    m_mnuRegistroItem->setObjectName(QStringLiteral("mnuRegistroItem"));
+    m_mnuRegistroItem->setEnabled(m_services.attemptLog != nullptr);
+    applyOption(ProgramOption::AlwaysOnTop);
+}
+
+QAction* Form1::addOption(const char* name, ProgramOption option, bool available)
+{
+    QAction* item = m_mnuOpcionesItem->addAction(QString());
+    item->setObjectName(QLatin1String(name));
+    item->setCheckable(true);
+    item->setChecked(available && m_options.isOn(option));
+    item->setEnabled(available);
+    connect(item, &QAction::toggled, this, [this, option](bool on) {
+        m_options.set(option, on);
+        applyOption(option);
+    });
+    return item;
+}
+
+void Form1::applyOption(ProgramOption option)
+{
+    if (option == ProgramOption::AlwaysOnTop)
+        keepOnTop(*this, m_services.canStayOnTop && m_options.isOn(option));
+    // Turned off during the last ten seconds, the warning goes at once.
+    if (option == ProgramOption::WarnBeforeEnd && !m_options.isOn(option))
+        showWarningColour(false);
 }
 
 void Form1::connectEvents()
@@ -156,6 +206,7 @@ void Form1::connectEvents()
     connect(m_Command4, &QPushButton::clicked, this, &Form1::resumeCountdown);
     connect(m_Command3, &QPushButton::clicked, this, &Form1::exitSequence);
     connect(&m_Timer1, &QTimer::timeout, this, &Form1::tick);
+    connect(&m_alarmRepeatTimer, &QTimer::timeout, this, &Form1::repeatAlarm);
 
     connect(m_mnuSalirItem, &QAction::triggered, this, &Form1::exitSequence);
     connect(m_mnuEnglishItem, &QAction::triggered, this, &Form1::showEnglish);
@@ -163,16 +214,19 @@ void Form1::connectEvents()
     connect(m_mnuContenidoItem, &QAction::triggered, this,
             [this] { m_services.help.showContents(this, m_LanguageFlag); });
     connect(m_mnuAcerdadeItem, &QAction::triggered, this, &Form1::showAboutBox);
+    connect(m_mnuRegistroItem, &QAction::triggered, this, &Form1::showAttemptLog);
 }
 
 void Form1::startCountdown()
 {
+    m_startedFromEntry = m_Text1->hasFocus();
     // The length the entry gives; an entry that is no number starts nothing, attempt included.
     const std::optional<double> length = m_countdown.variables().EntryValue.toNumber();
     if (!m_countdown.StartCountdown())
         return;
     m_attempts.started(*length, m_services.clock.ClockSeconds());
     m_progress->started(secondsLeft());
+    m_endWarning.started(*length);
 }
 
 void Form1::stopCountdown()
@@ -183,9 +237,13 @@ void Form1::stopCountdown()
 
 void Form1::resumeCountdown()
 {
+    m_startedFromEntry = false;
     m_countdown.ResumeCountdown();
     m_attempts.resumed(m_services.clock.ClockSeconds());
     m_progress->resumed(secondsLeft());
+    m_endWarning.resumed();
+    showWarningColour(m_options.isOn(ProgramOption::WarnBeforeEnd)
+                      && m_endWarning.showsWarningColour());
 }
 
 void Form1::tick()
@@ -194,8 +252,39 @@ void Form1::tick()
         const QScopedValueRollback ticking(m_ticking, true);
         m_countdown.Tick();
     }
-    if (m_Timer1.isActive())
-        m_progress->ticked(secondsLeft());
+    if (!m_Timer1.isActive())
+        return;
+    m_progress->ticked(secondsLeft());
+    warnNearTheEnd();
+}
+
+void Form1::warnNearTheEnd()
+{
+    if (!m_options.isOn(ProgramOption::WarnBeforeEnd))
+        return;
+    if (m_endWarning.ticked(secondsLeft()) && m_services.warningTone)
+        m_services.warningTone->play();
+    showWarningColour(m_endWarning.showsWarningColour());
+}
+
+void Form1::showWarningColour(bool shown)
+{
+    if (shown == m_warningShown)
+        return;
+    m_warningShown = shown;
+    // Orange-red: clearly not the usual text colour, and readable on a light or a dark window.
+    QPalette warning;
+    warning.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x00));
+    for (QLabel* figure : {m_Label3, m_Label4})
+        figure->setPalette(shown ? warning : QPalette());
+}
+
+void Form1::repeatAlarm()
+{
+    if (m_alarmRepeat.soundsAgain(m_services.clock.ClockSeconds()))
+        m_services.notifier.beep();
+    else
+        m_alarmRepeatTimer.stop();
 }
 
 double Form1::secondsLeft() const
@@ -219,6 +308,9 @@ void Form1::language()
         m_services.toolkitLanguage(m_LanguageFlag);
     for (const InterfaceText& text : interfaceTexts(m_LanguageFlag))
         applyText(text.target, text.text);
+    // Unlike the About box, the log window speaks the main window's language.
+    if (m_logWindow)
+        m_logWindow->language(m_LanguageFlag);
 }
 
 void Form1::applyText(TextTarget target, const QString& text)
@@ -261,6 +353,44 @@ void Form1::applyText(TextTarget target, const QString& text)
     case TextTarget::TitleWarning:
         vars.TitleWarning = text;
         return;
+    case TextTarget::OptionsMenu:
+        return m_mnuOpcionesItem->setTitle(text);
+    case TextTarget::AlwaysOnTopMenu:
+        return m_mnuSiempreVisibleItem->setText(text);
+    case TextTarget::WarnBeforeEndMenu:
+        return m_mnuAvisoItem->setText(text);
+    case TextTarget::RepeatAlarmMenu:
+        return m_mnuRepetirAlarmaItem->setText(text);
+    case TextTarget::AttemptLogMenu:
+        return m_mnuRegistroItem->setText(text);
+    case TextTarget::LogWindowTitle:
+    case TextTarget::LogPlace:
+    case TextTarget::LogUnreadable:
+    case TextTarget::LogUnwritable:
+    case TextTarget::LogTable:
+    case TextTarget::LogColumnBegan:
+    case TextTarget::LogColumnLength:
+    case TextTarget::LogColumnUsed:
+    case TextTarget::LogColumnResult:
+    case TextTarget::LogColumnOvertime:
+    case TextTarget::LogColumnNote:
+    case TextTarget::LogResultOpen:
+    case TextTarget::LogResultInTime:
+    case TextTarget::LogResultOverTime:
+    case TextTarget::LogResultInterrupted:
+    case TextTarget::LogDeleteSelected:
+    case TextTarget::LogClearAll:
+    case TextTarget::LogExport:
+    case TextTarget::LogDay:
+    case TextTarget::LogDayStatistics:
+    case TextTarget::LogAllStatistics:
+    case TextTarget::LogStatistics:
+    case TextTarget::LogChart:
+    case TextTarget::LogConfirmClear:
+    case TextTarget::LogExportTitle:
+    case TextTarget::LogExportFailed:
+        // The log window's own, which it applies itself.
+        return;
     }
 }
 
@@ -292,6 +422,23 @@ void Form1::showAboutBox()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+QWidget* Form1::attemptLogWindow() const
+{
+    return m_logWindow;
+}
+
+void Form1::showAttemptLog()
+{
+    if (!m_services.attemptLog)
+        return;
+    if (!m_logWindow)
+        m_logWindow = new AttemptLogWindow({.log = *m_services.attemptLog,
+                                            .notifier = m_services.notifier,
+                                            .chooseExportFile = m_services.chooseExportFile},
+                                           m_LanguageFlag, this);
+    m_logWindow->showAndReload();
 }
 
 void Form1::closeAboutBox()
@@ -329,6 +476,7 @@ void Form1::closeEvent(QCloseEvent* event)
     closeWaitingBoxes();
     closeAboutBox();
     m_Timer1.stop();
+    m_alarmRepeatTimer.stop();
     if (m_services.screenAwake)
         m_services.screenAwake->release();
     m_progress->ended();
@@ -387,6 +535,8 @@ void Form1::setTicksEnabled(bool enabled)
     } else {
         m_Timer1.stop();
         m_progress->ended();
+        m_endWarning.stopped();
+        showWarningColour(false);
     }
     if (!m_services.screenAwake)
         return;
@@ -399,6 +549,8 @@ void Form1::setTicksEnabled(bool enabled)
 void Form1::setEntryEnabled(bool enabled)
 {
     m_Text1->setEnabled(enabled);
+    if (enabled && std::exchange(m_entryFocusDue, false))
+        m_Text1->setFocus();
 }
 
 void Form1::beep()
@@ -418,9 +570,28 @@ void Form1::message(const QString& text, const QString& title)
     // The box pads its text with spaces to widen itself; a notification has its own width.
     if (notice)
         notice->show(title, text.trimmed());
+    // The repeat runs on a timer, inside the box's own event loop: OK stops it at once.
+    if (m_ticking && m_options.isOn(ProgramOption::RepeatAlarm)) {
+        m_alarmRepeat.alarmed(m_services.clock.ClockSeconds());
+        m_alarmRepeatTimer.start();
+    }
     m_services.notifier.messageBox(this, text, title);
+    m_alarmRepeatTimer.stop();
     if (notice)
         notice->withdraw();
+    focusEntryAfterMessage();
+}
+
+// Enter started the countdown, Enter closes the box, Enter starts the next one: a run of problems
+// needs no mouse. After the alarm the entry comes back enabled only once the box has closed.
+void Form1::focusEntryAfterMessage()
+{
+    if (!m_startedFromEntry)
+        return;
+    if (m_Text1->isEnabled())
+        m_Text1->setFocus();
+    else
+        m_entryFocusDue = m_ticking;
 }
 
 } // namespace tavesko

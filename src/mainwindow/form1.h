@@ -1,9 +1,12 @@
 #pragma once
 
 #include "attemptlog/attemptrecorder.h"
+#include "countdown/alarmrepeat.h"
 #include "countdown/countdownclock.h"
 #include "countdown/countdowndisplay.h"
+#include "countdown/endwarning.h"
 #include "language/interfacetexts.h"
+#include "language/programoptions.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,10 +18,13 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSettings;
 
 namespace tavesko {
 
 class AttemptLog;
+class AttemptLogWindow;
+class Beeper;
 class Clock;
 class CountdownProgress;
 class ExpiryNotice;
@@ -51,6 +57,15 @@ struct Form1Services {
     TaskbarProgress* taskbarProgress = nullptr;
     // Keeps every attempt: each countdown from its Start to the next Start or the end; may be null.
     AttemptLog* attemptLog = nullptr;
+    // The tone ten seconds before the end, unlike the beep; may be null.
+    Beeper* warningTone = nullptr;
+    // Where the Options menu's choices are remembered; null keeps them for this run only.
+    QSettings* optionsStore = nullptr;
+    // False where the window system does not let a window keep itself above the others.
+    bool canStayOnTop = true;
+    // The platform's file dialog for the log's export: the file chosen, or empty if cancelled.
+    std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName)>
+        chooseExportFile = {};
 };
 
 // The main window: shows the countdown, routes every command, remembers the language.
@@ -71,6 +86,8 @@ public:
     int LanguageFlag() const { return m_LanguageFlag; }
     const CountdownVariables& countdownVariables() const { return m_countdown.variables(); }
     QWidget* aboutBox() const { return m_about; }
+    // Null until the log window is first opened.
+    QWidget* attemptLogWindow() const;
 
 Q_SIGNALS:
     // The main window has closed: the program ends.
@@ -86,11 +103,15 @@ private:
     void connectEvents();
     void load();
 
+    void createOptionsMenu();
+    QAction* addOption(const char* name, ProgramOption option, bool available = true);
+    void applyOption(ProgramOption option);
     void applyText(TextTarget target, const QString& text);
     void setButtonTip(QPushButton* button, const QString& text);
     void showEnglish();
     void showSpanish();
     void showAboutBox();
+    void showAttemptLog();
     void closeAboutBox();
     void closeWaitingBoxes();
     void exitSequence();
@@ -99,6 +120,10 @@ private:
     void stopCountdown();
     void resumeCountdown();
     void tick();
+    void warnNearTheEnd();
+    void showWarningColour(bool shown);
+    void repeatAlarm();
+    void focusEntryAfterMessage();
     double secondsLeft() const;
 
     void showSecondsFigure(const QString& text) override;
@@ -117,6 +142,13 @@ private:
     bool m_ticking = false;
     int m_LanguageFlag = SpanishFlag;
     bool m_centred = false;
+    ProgramOptions m_options;
+    EndWarning m_endWarning;
+    AlarmRepeat m_alarmRepeat;
+    // Enter in the entry started the last countdown: the keyboard goes back there after a message.
+    bool m_startedFromEntry = false;
+    bool m_entryFocusDue = false;
+    bool m_warningShown = false;
 
     // The controls keep their design names; their roles:
     FittedLabel* m_Label3 = nullptr;   // the minutes figure
@@ -128,17 +160,26 @@ private:
     QPushButton* m_Command3 = nullptr; // Exit
     QPushButton* m_Command4 = nullptr; // Resume (bar and triangle)
     QTimer m_Timer1;                   // the tick, every 100 ms while counting
+    // Sounds the alarm again while its box is open, when the user wants it so.
+    QTimer m_alarmRepeatTimer;
 
     QMenu* m_mnuPelmoItem = nullptr;
     QMenu* m_mnuIdiomaItem = nullptr;
     QAction* m_mnuEnglishItem = nullptr;
     QAction* m_mnuEspanolItem = nullptr;
     QAction* m_mnuSalirItem = nullptr;
+    QMenu* m_mnuOpcionesItem = nullptr;
+    QAction* m_mnuSiempreVisibleItem = nullptr;
+    QAction* m_mnuAvisoItem = nullptr;
+    QAction* m_mnuRepetirAlarmaItem = nullptr;
+    QAction* m_mnuRegistroItem = nullptr;
     QMenu* m_mnuAyudaItem = nullptr;
     QAction* m_mnuContenidoItem = nullptr;
     QAction* m_mnuAcerdadeItem = nullptr;
 
     QPointer<QWidget> m_about;
+    // Made when first opened, so that the log file is not read at start; closing only hides it.
+    AttemptLogWindow* m_logWindow = nullptr;
 };
 
 } // namespace tavesko

@@ -16,6 +16,9 @@ public:
     // returns once closed. It belongs to the owner window: centred on it and kept above it. An
     // empty title stands for the program's title.
     virtual void messageBox(QWidget* owner, const QString& text, const QString& title) = 0;
+    // Modal like the message box, with Yes and No, No the default so that Enter changes
+    // nothing; true for Yes.
+    virtual bool confirm(QWidget* owner, const QString& text, const QString& title) = 0;
     virtual void beep() = 0;
 };
 

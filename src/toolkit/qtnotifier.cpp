@@ -48,6 +48,18 @@ void QtNotifier::messageBox(QWidget* owner, const QString& text, const QString& 
     box.exec();
 }
 
+bool QtNotifier::confirm(QWidget* owner, const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question,
+                    title.isEmpty() ? QApplication::applicationName() : title, text,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName(QStringLiteral("tavesko_question"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    keepTitleVisible(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtNotifier::beep()
 {
     m_bell();

@@ -15,6 +15,7 @@ public:
     explicit QtNotifier(Sound sound = {}, Sound bell = &systemBell);
 
     void messageBox(QWidget* owner, const QString& text, const QString& title) override;
+    bool confirm(QWidget* owner, const QString& text, const QString& title) override;
     void beep() override;
 
     static void systemBell();

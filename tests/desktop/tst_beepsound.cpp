@@ -69,6 +69,7 @@ private Q_SLOTS:
     void readsWave();
 
     void shipsAClearShortTone();
+    void warningToneIsUnlikeTheBeep();
 
     void staysSilentWithoutSound_data();
     void staysSilentWithoutSound();
@@ -186,6 +187,41 @@ void TestBeepSound::shipsAClearShortTone()
     QVERIFY2(peak > 10000 && peak < 30000, QByteArray::number(peak));
     const double hertz = crossings / 2.0 / (static_cast<double>(duration) / 1e6);
     QVERIFY2(std::abs(hertz - 880) < 5, QByteArray::number(hertz));
+}
+
+// The warning must not be taken for the beep: higher, and broken into two pips.
+void TestBeepSound::warningToneIsUnlikeTheBeep()
+{
+    QFile file(BeepSound::warningSound());
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the warning is not among the program's resources");
+    const std::optional<WaveSound> sound = readWave(file.readAll());
+    QVERIFY(sound);
+    QList<qint16> samples(sound->frames.size() / 2);
+    qFromLittleEndian<qint16>(sound->frames.constData(), samples.size(), samples.data());
+    QVERIFY(std::abs(samples.first()) < 100);
+    QVERIFY(std::abs(samples.last()) < 100);
+
+    // Runs of sound and of silence, a millisecond of quiet samples making silence.
+    const qsizetype quietRun = sound->sampleRate / 1000;
+    int pips = 0;
+    qsizetype quiet = quietRun;
+    int crossings = 0;
+    qsizetype loudSamples = 0;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        const bool loud = std::abs(int{samples[i]}) > 1000;
+        if (loud && quiet >= quietRun)
+            ++pips;
+        quiet = loud ? 0 : quiet + 1;
+        // The gap between the pips is silence itself.
+        if (samples[i] != 0) {
+            ++loudSamples;
+            if (i > 0 && (samples[i - 1] < 0) != (samples[i] < 0))
+                ++crossings;
+        }
+    }
+    QCOMPARE(pips, 2);
+    const double hertz = crossings / 2.0 / (static_cast<double>(loudSamples) / sound->sampleRate);
+    QVERIFY2(hertz > 1200, QByteArray::number(hertz));
 }
 
 namespace {

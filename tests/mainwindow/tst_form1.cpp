@@ -486,6 +486,22 @@ void TestForm1::accessKeysOpenMenus_data()
                                        << "mnuContenidoItem";
     QTest::newRow("Alt+H A: About") << en << "HA"
                                     << "mnuAcerdadeItem";
+    QTest::newRow("Alt+O V: Siempre visible") << es << "OV"
+                                              << "mnuSiempreVisibleItem";
+    QTest::newRow("Alt+O A: Aviso") << es << "OA"
+                                    << "mnuAvisoItem";
+    QTest::newRow("Alt+O P: Repetir la alarma") << es << "OP"
+                                                << "mnuRepetirAlarmaItem";
+    QTest::newRow("Alt+O R: Registro") << es << "OR"
+                                       << "mnuRegistroItem";
+    QTest::newRow("Alt+O T: Always on top") << en << "OT"
+                                            << "mnuSiempreVisibleItem";
+    QTest::newRow("Alt+O W: Warn") << en << "OW"
+                                   << "mnuAvisoItem";
+    QTest::newRow("Alt+O R: Repeat the alarm") << en << "OR"
+                                               << "mnuRepetirAlarmaItem";
+    QTest::newRow("Alt+O L: Attempt log") << en << "OL"
+                                          << "mnuRegistroItem";
 }
 
 void TestForm1::accessKeysOpenMenus()
@@ -493,7 +509,11 @@ void TestForm1::accessKeysOpenMenus()
     QFETCH(QByteArray, settings);
     QFETCH(QString, keys);
     QFETCH(QString, triggered);
+    // The log's item is offered only with a log to open.
+    QTemporaryDir logDir;
+    AttemptLog log(logDir.filePath(QStringLiteral("attempts.sqlite")));
     Form1Fixture f(&settings);
+    f.attemptLog = &log;
     showActive(f);
     QSignalSpy spy(f.window().findChild<QAction*>(triggered), &QAction::triggered);
 

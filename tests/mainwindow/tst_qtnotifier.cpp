@@ -1,5 +1,6 @@
 #include "toolkit/qtnotifier.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Tavesko")); }
     void showsModalBoxWithOkOnly_data();
     void showsModalBoxWithOkOnly();
+    void confirmIsYesOnlyWhenChosen_data();
+    void confirmIsYesOnlyWhenChosen();
     void beepSoundsEveryChannel_data();
     void beepSoundsEveryChannel();
 };
@@ -96,6 +99,44 @@ void TestQtNotifier::showsModalBoxWithOkOnly()
     QCOMPARE(seen.transientParent, owner.windowHandle());
     QVERIFY2((seen.centre - owner.frameGeometry().center()).manhattanLength() <= 2,
              "the box is not centred on its owner");
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestQtNotifier::confirmIsYesOnlyWhenChosen_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("answer");
+    // Enter presses the default button: a hurried Enter must not delete anything.
+    QTest::newRow("Enter") << 0 << false;
+    QTest::newRow("Esc") << -1 << false;
+    QTest::newRow("Yes") << int{QMessageBox::Yes} << true;
+    QTest::newRow("No") << int{QMessageBox::No} << false;
+}
+
+void TestQtNotifier::confirmIsYesOnlyWhenChosen()
+{
+    QFETCH(int, button);
+    QFETCH(bool, answer);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        QCOMPARE(box->standardButtons(),
+                 QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        if (button == 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (button < 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+    });
+    QtNotifier notifier;
+    QCOMPARE(notifier.confirm(&owner, QStringLiteral("Delete every attempt?"), QString()), answer);
+    QCOMPARE(title, QStringLiteral("Tavesko"));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

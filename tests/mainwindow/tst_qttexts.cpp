@@ -95,10 +95,26 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
                                             "Cor&tar\tControl+X",         "&Copiar\tControl+C",
                                             "&Pegar\tControl+V",          "Borrar",
                                             "Seleccionar todo\tControl+A"};
-    const QStringList spanishMenus{"&Ayuda", "&Contenido", "&Español",      "&Idioma",
-                                   "&Pelmo", "&Salir",     "Ace&rca de...", "E&nglish"};
-    const QStringList englishMenus{"&About...", "&Contents", "&Español", "&Help",
-                                   "&Language", "&Pelmo",    "E&nglish", "E&xit"};
+    // The Options menu's texts among them.
+    const QStringList spanishMenus{"&Aviso a 10 segundos del final",
+                                   "&Ayuda",
+                                   "&Contenido",
+                                   "&Español",
+                                   "&Idioma",
+                                   "&Opciones",
+                                   "&Pelmo",
+                                   "&Registro de intentos...",
+                                   "&Salir",
+                                   "Ace&rca de...",
+                                   "E&nglish",
+                                   "Re&petir la alarma",
+                                   "Siempre &visible"};
+    const QStringList englishMenus{
+        "&About...",      "&Contents",         "&Español",
+        "&Help",          "&Language",         "&Options",
+        "&Pelmo",         "&Repeat the alarm", "&Warn 10 seconds before the end",
+        "Always on &top", "Attempt &log...",   "E&nglish",
+        "E&xit"};
     for (const auto& [language, settings, switchTo, back] :
          {std::tuple{"Spanish", QByteArray("Espanyol"), "mnuEnglishItem", "mnuEspañolItem"},
           std::tuple{"English", QByteArray("English"), "mnuEspañolItem", "mnuEnglishItem"}}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attemptlog/attemptlog.h"
+#include "desktop/beeper.h"
 #include "desktop/screenawake.h"
 #include "fakeclock.h"
 #include "help/helpcontents.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,12 @@ public:
     QStringList log;
     void hold() override { log << QStringLiteral("hold"); }
     void release() override { log << QStringLiteral("release"); }
+};
+
+class CountingBeeper final : public tavesko::Beeper {
+public:
+    int plays = 0;
+    void play() override { ++plays; }
 };
 
 class RecordingHelp final : public tavesko::HelpContents {
@@ -67,7 +75,10 @@ public:
                 .screenAwake = &screenAwake,
                 .expiryNotice = expiryNotice,
                 .taskbarProgress = taskbarProgress,
-                .attemptLog = attemptLog};
+                .attemptLog = attemptLog,
+                .warningTone = &warningTone,
+                .optionsStore = optionsStore,
+                .canStayOnTop = canStayOnTop};
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
@@ -98,12 +109,15 @@ public:
     }
 
     // Fires Timer1 once, after the clock has moved on by the given seconds.
-    void tick(double seconds = 0.1)
+    void tick(double seconds = 0.1) { fire(timer(), seconds); }
+
+    // Fires a running timer of the window once, after the clock has moved on by the given seconds.
+    void fire(QTimer* running, double seconds)
     {
         clock.advance(seconds);
-        QVERIFY(timer()->isActive());
-        QTimerEvent event(timer()->timerId());
-        QCoreApplication::sendEvent(timer(), &event);
+        QVERIFY(running->isActive());
+        QTimerEvent event(running->timerId());
+        QCoreApplication::sendEvent(running, &event);
     }
 
     // Runs a script of steps parted by semicolons, such as
@@ -130,6 +144,9 @@ public:
     RecordingNotifier notifier;
     RecordingHelp help;
     RecordingScreenAwake screenAwake;
+    CountingBeeper warningTone;
+    QSettings* optionsStore = nullptr;
+    bool canStayOnTop = true;
     tavesko::ExpiryNotice* expiryNotice = nullptr;
     tavesko::TaskbarProgress* taskbarProgress = nullptr;
     std::function<void(int LanguageFlag)> toolkitLanguage;

@@ -32,5 +32,14 @@ public:
             run();
         }
     }
+    bool confirm(QWidget* owner, const QString& text, const QString& title) override
+    {
+        owners << owner;
+        log << QStringLiteral("confirm %1 | %2").arg(text, title);
+        return confirmAnswer;
+    }
     void beep() override { log << QStringLiteral("beep"); }
+
+    // What the user answers to a question.
+    bool confirmAnswer = true;
 };

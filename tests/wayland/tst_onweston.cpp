@@ -4,6 +4,7 @@
 #include "help/helpcontents.h"
 #include "mainwindow/form1.h"
 #include "toolkit/qtnotifier.h"
+#include "toolkit/stayontop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,7 @@ class TestOnWeston : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void windowCountsDownAndAlarmsOnWeston();
+    void alwaysOnTopIsNotOfferedOnWayland();
 
 private:
     // Weston's own picture of its screen, kept under the given name in the screenshot folder.
@@ -99,6 +101,12 @@ void TestOnWeston::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     m_shots.setPath(qEnvironmentVariable("TAVESKO_SCREENSHOTS"));
     QVERIFY2(m_shots.exists(), "TAVESKO_SCREENSHOTS names no folder");
+}
+
+// What the program decides from the platform a real Wayland session gives it.
+void TestOnWeston::alwaysOnTopIsNotOfferedOnWayland()
+{
+    QVERIFY(!canStayOnTop(QGuiApplication::platformName()));
 }
 
 QImage TestOnWeston::screenshot(const QString& name)

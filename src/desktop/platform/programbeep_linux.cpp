@@ -8,4 +8,9 @@ std::unique_ptr<Beeper> makeProgramBeep()
     return std::make_unique<BeepSound>();
 }
 
+std::unique_ptr<Beeper> makeWarningTone()
+{
+    return std::make_unique<BeepSound>(BeepSound::warningSound());
+}
+
 } // namespace tavesko

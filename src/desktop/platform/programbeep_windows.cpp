@@ -40,9 +40,9 @@ private:
 
 // The file as Windows takes it; one that is no 16-bit WAV, damaged or cut short, gives no sound
 // rather than noise, as on Linux.
-QByteArray readProgramSound()
+QByteArray readProgramSound(const QString& fileName)
 {
-    QFile file(QStringLiteral(":/tavesko/sounds/beep.wav"));
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -53,7 +53,15 @@ QByteArray readProgramSound()
 
 std::unique_ptr<Beeper> makeProgramBeep()
 {
-    return std::make_unique<MemorySound>(readProgramSound());
+    return std::make_unique<MemorySound>(
+        readProgramSound(QStringLiteral(":/tavesko/sounds/beep.wav")));
+}
+
+// Windows plays one sound of a program at a time: a warning cuts off a beep still sounding.
+std::unique_ptr<Beeper> makeWarningTone()
+{
+    return std::make_unique<MemorySound>(
+        readProgramSound(QStringLiteral(":/tavesko/sounds/warning.wav")));
 }
 
 } // namespace tavesko

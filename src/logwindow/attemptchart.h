@@ -1,0 +1,41 @@
+#pragma once
+
+#include "attemptlog/attempt.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+namespace tavesko {
+
+// The time used per attempt of one day, oldest on the left, as bars coloured by result, with
+// each attempt's length as a line across them. Drawn with QPainter alone: no chart library to
+// load at start or to carry into the Windows build, and it scales with the screen like any text.
+class AttemptChart final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AttemptChart(QWidget* parent = nullptr);
+
+    // The day's attempts, newest first as the log gives them.
+    void setAttempts(const QList<Attempt>& newestFirst);
+    // The result words for the legend, in the order of AttemptResult.
+    void setResultWords(const QStringList& words);
+    static QColor colourOf(AttemptResult result);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double highestSeconds() const;
+    void drawLegend(QPainter& painter, const QRect& area) const;
+    void drawScale(QPainter& painter, const QRect& plot, double top) const;
+    void drawBars(QPainter& painter, const QRect& plot, double top) const;
+
+    QList<Attempt> m_oldestFirst;
+    QStringList m_resultWords;
+};
+
+} // namespace tavesko

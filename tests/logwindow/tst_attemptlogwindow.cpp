@@ -1,0 +1,540 @@
+#include "attemptlog/attemptcsv.h"
+#include "attemptlog/attemptlog.h"
+#include "language/interfacetexts.h"
+#include "logwindow/attemptchart.h"
+#include "logwindow/attemptlogwindow.h"
+#include "logwindow/durationtext.h"
+#include "recordingnotifier.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tavesko;
+
+namespace {
+
+const QDate Monday(2026, 12, 14);
+const QDate Tuesday(2026, 12, 15);
+
+Attempt attempt(const QDate& day, const QTime& at, double length, double used, AttemptResult result,
+                const QString& note = {})
+{
+    Attempt made;
+    made.began = QDateTime(day, at);
+    made.lengthSeconds = length;
+    made.usedSeconds = used;
+    made.result = result;
+    made.overtimeSeconds = result == AttemptResult::OverTime ? used - length : 0.0;
+    made.note = note;
+    return made;
+}
+
+// Two days of problems: on Monday one in time; on Tuesday one in time, one over time and one
+// more in time, the newest.
+QList<Attempt> twoDays()
+{
+    return {attempt(Monday, QTime(20, 0), 300, 200, AttemptResult::InTime, QStringLiteral("#12")),
+            attempt(Tuesday, QTime(9, 0), 300, 247.3, AttemptResult::InTime),
+            attempt(Tuesday, QTime(9, 10), 300, 312.5, AttemptResult::OverTime,
+                    QStringLiteral("mate in 3, \"hard\"")),
+            attempt(Tuesday, QTime(9, 20), 180, 90, AttemptResult::InTime)};
+}
+
+// A log window over a real log file in a fresh folder, with recorded boxes and a scripted file
+// dialog.
+class LogWindowFixture {
+public:
+    explicit LogWindowFixture(int languageFlag = EnglishFlag,
+                              const QString& fileName = QStringLiteral("attempts.sqlite"))
+        : log(std::make_unique<AttemptLog>(dir.filePath(fileName)))
+        , window({.log = *log,
+                  .notifier = notifier,
+                  .chooseExportFile =
+                      [this](QWidget*, const QString& title, const QString&) {
+                          dialogTitles << title;
+                          return exportPath;
+                      }},
+                 languageFlag, nullptr)
+    {
+    }
+
+    // Records the attempts as the recorder would, oldest first, each closed as given.
+    void record(const QList<Attempt>& attempts)
+    {
+        for (const Attempt& each : attempts) {
+            log->attemptBegun(each);
+            log->attemptChanged(each);
+        }
+    }
+    void open(int expectedRows)
+    {
+        window.showAndReload();
+        QTRY_COMPARE(table()->model()->rowCount(), expectedRows);
+    }
+
+    QTableView* table() { return window.findChild<QTableView*>(QStringLiteral("tblIntentos")); }
+    QPushButton* button(const char* name)
+    {
+        return window.findChild<QPushButton*>(QLatin1String(name));
+    }
+    QComboBox* days() { return window.findChild<QComboBox*>(QStringLiteral("cboDia")); }
+    QString label(const char* name)
+    {
+        return window.findChild<QLabel*>(QLatin1String(name))->text();
+    }
+    QString cell(int row, int column)
+    {
+        const QAbstractItemModel* model = table()->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    QStringList row(int row)
+    {
+        QStringList cells;
+        for (int column = 0; column < table()->model()->columnCount(); ++column)
+            cells << cell(row, column);
+        return cells;
+    }
+    // What the log itself holds, read afresh: the answer to this request, the last one asked,
+    // not one the window asked for earlier and that comes in meanwhile.
+    QList<Attempt> stored()
+    {
+        QSignalSpy loaded(log.get(), &AttemptLog::attemptsLoaded);
+        log->requestAttempts();
+        if (!loaded.wait(5000))
+            return {};
+        while (loaded.wait(100))
+            continue;
+        return loaded.last().first().value<QList<Attempt>>();
+    }
+
+    QTemporaryDir dir;
+    RecordingNotifier notifier;
+    QString exportPath;
+    QStringList dialogTitles;
+    std::unique_ptr<AttemptLog> log;
+    AttemptLogWindow window;
+};
+
+// How many pixels of the image are near the colour.
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            if (std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green())
+                    + std::abs(seen.blue() - colour.blue())
+                < 12)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+class TestAttemptLogWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void durationsReadAsTyped_data();
+    void durationsReadAsTyped();
+
+    void tableShowsAttemptsNewestFirst_data();
+    void tableShowsAttemptsNewestFirst();
+    void statisticsForTheDayShownAndAllDays_data();
+    void statisticsForTheDayShownAndAllDays();
+    void noteTypedInPlaceIsKept();
+    void deleteRemovesOnlyTheSelected();
+    void clearAllAsksFirst_data();
+    void clearAllAsksFirst();
+    void exportWritesCsvThroughTheDialog_data();
+    void exportWritesCsvThroughTheDialog();
+    void unreadableLogIsMovedAsideAndSaidSo();
+    void unwritableFolderIsSaidSo();
+    void everyControlHasAnAccessibleName_data();
+    void everyControlHasAnAccessibleName();
+    void chartDrawsEachResultAtBothScales_data();
+    void chartDrawsEachResultAtBothScales();
+};
+
+void TestAttemptLogWindow::durationsReadAsTyped_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << 0.0 << "0:00";
+    QTest::newRow("whole seconds, as typed") << 300.0 << "5:00";
+    QTest::newRow("tenths") << 247.3 << "4:07.3";
+    QTest::newRow("rounding up into the next minute") << 59.96 << "1:00";
+    QTest::newRow("an hour and more") << 3723.0 << "1:02:03";
+    QTest::newRow("a hair below zero") << -0.04 << "0:00";
+    QTest::newRow("below zero") << -5.0 << "-0:05";
+}
+
+void TestAttemptLogWindow::durationsReadAsTyped()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(durationText(seconds), text);
+}
+
+void TestAttemptLogWindow::tableShowsAttemptsNewestFirst_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("overTimeRow");
+    QTest::newRow("English") << EnglishFlag << "Attempt log"
+                             << QStringList{"Began",  "Length",   "Time used",
+                                            "Result", "Overtime", "Note"}
+                             << QStringList{"2026-12-15 09:10:00", "5:00",   "5:12.5",
+                                            "over time",           "0:12.5", "mate in 3, \"hard\""};
+    QTest::newRow("Spanish") << SpanishFlag << "Registro de intentos"
+                             << QStringList{"Inicio",       QString::fromUtf8("Duración"),
+                                            "Tiempo usado", "Resultado",
+                                            "Exceso",       "Nota"}
+                             << QStringList{"2026-12-15 09:10:00", "5:00",   "5:12.5",
+                                            "fuera de tiempo",     "0:12.5", "mate in 3, \"hard\""};
+}
+
+void TestAttemptLogWindow::tableShowsAttemptsNewestFirst()
+{
+    QFETCH(int, languageFlag);
+    QFETCH(QString, title);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, overTimeRow);
+    LogWindowFixture f(languageFlag);
+    f.record(twoDays());
+    f.open(4);
+    QCOMPARE(f.window.windowTitle(), title);
+    QStringList shownHeaders;
+    for (int column = 0; column < headers.size(); ++column)
+        shownHeaders << f.table()->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(shownHeaders, headers);
+
+    QCOMPARE(f.cell(0, 0), QStringLiteral("2026-12-15 09:20:00"));
+    QCOMPARE(f.row(1), overTimeRow);
+    QCOMPARE(f.cell(3, 0), QStringLiteral("2026-12-14 20:00:00"));
+    // In time: no overtime shown.
+    QCOMPARE(f.cell(3, 4), QString());
+    // Only the note can be edited.
+    const QAbstractItemModel* model = f.table()->model();
+    for (int column = 0; column < 6; ++column)
+        QCOMPARE(model->flags(model->index(0, column)).testFlag(Qt::ItemIsEditable), column == 5);
+
+    // The language switch reaches the open window.
+    f.window.language(languageFlag == EnglishFlag ? SpanishFlag : EnglishFlag);
+    QVERIFY(f.window.windowTitle() != title);
+    QVERIFY(f.cell(1, 3) != overTimeRow.at(3));
+}
+
+void TestAttemptLogWindow::statisticsForTheDayShownAndAllDays_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<QString>("tuesday");
+    QTest::addColumn<QString>("monday");
+    QTest::addColumn<QString>("all");
+    QTest::newRow("English") << EnglishFlag
+                             << "This day: 3 attempts, 2 in time, median 2:48.7, best 1:30"
+                             << "This day: 1 attempts, 1 in time, median 3:20, best 3:20"
+                             << "All days: 4 attempts, 3 in time, median 3:20, best 1:30";
+    QTest::newRow("Spanish")
+        << SpanishFlag
+        << QString::fromUtf8("Este día: 3 intentos, 2 a tiempo, mediana 2:48.7, mejor 1:30")
+        << QString::fromUtf8("Este día: 1 intentos, 1 a tiempo, mediana 3:20, mejor 3:20")
+        << QString::fromUtf8("Todos los días: 4 intentos, 3 a tiempo, "
+                             "mediana 3:20, mejor 1:30");
+}
+
+void TestAttemptLogWindow::statisticsForTheDayShownAndAllDays()
+{
+    QFETCH(int, languageFlag);
+    QFETCH(QString, tuesday);
+    QFETCH(QString, monday);
+    QFETCH(QString, all);
+    LogWindowFixture f(languageFlag);
+    f.record(twoDays());
+    f.open(4);
+    // The newest day shows first.
+    QCOMPARE(f.days()->count(), 2);
+    QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-15"));
+    QCOMPARE(f.label("lblEstadisticasDia"), tuesday);
+    QCOMPARE(f.label("lblEstadisticasTodo"), all);
+
+    f.days()->setCurrentIndex(1);
+    QCOMPARE(f.label("lblEstadisticasDia"), monday);
+    QCOMPARE(f.label("lblEstadisticasTodo"), all);
+
+    // A reload, as after any change, keeps the day chosen.
+    f.record({attempt(Tuesday, QTime(9, 30), 60, 30, AttemptResult::InTime)});
+    f.window.showAndReload();
+    QTRY_COMPARE(f.table()->model()->rowCount(), 5);
+    QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-14"));
+}
+
+void TestAttemptLogWindow::noteTypedInPlaceIsKept()
+{
+    LogWindowFixture f;
+    f.record(twoDays());
+    f.open(4);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QModelIndex note = f.table()->model()->index(2, 5);
+    f.table()->setCurrentIndex(note);
+    f.table()->edit(note);
+    auto* editor = f.table()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("problem 7"));
+
+    // A countdown started meanwhile changes the log: the note being typed is not lost to it.
+    const QPointer<QLineEdit> typing(editor);
+    QSignalSpy loaded(f.log.get(), &AttemptLog::attemptsLoaded);
+    f.record({attempt(Tuesday, QTime(9, 30), 60, 0, AttemptResult::Open)});
+    QVERIFY(loaded.wait(5000));
+    QVERIFY(typing);
+    QCOMPARE(typing->text(), QStringLiteral("problem 7"));
+
+    // The delegate commits the note on its next turn of the event loop; then the table catches up.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(f.table()->model()->rowCount(), 5);
+    QTRY_COMPARE(f.cell(3, 5), QStringLiteral("problem 7"));
+    // Stored in the log under the right attempt, and nowhere else.
+    const QList<Attempt> stored = f.stored();
+    QCOMPARE(stored.at(3).note, QStringLiteral("problem 7"));
+    QCOMPARE(stored.at(2).note, QStringLiteral("mate in 3, \"hard\""));
+    QCOMPARE(stored.at(4).note, QStringLiteral("#12"));
+    QCOMPARE(stored.at(0).note, QString());
+}
+
+void TestAttemptLogWindow::deleteRemovesOnlyTheSelected()
+{
+    LogWindowFixture f;
+    f.record(twoDays());
+    f.open(4);
+    QItemSelectionModel* selection = f.table()->selectionModel();
+    const QAbstractItemModel* model = f.table()->model();
+    selection->select(model->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(model->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.button("cmdBorrar")->click();
+    QTRY_COMPARE(model->rowCount(), 2);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("2026-12-15 09:10:00"));
+    QCOMPARE(f.cell(1, 0), QStringLiteral("2026-12-14 20:00:00"));
+    QCOMPARE(f.stored().size(), 2);
+
+    // With nothing selected nothing goes.
+    f.table()->clearSelection();
+    f.button("cmdBorrar")->click();
+    QCOMPARE(f.stored().size(), 2);
+    QVERIFY(f.notifier.log.isEmpty());
+}
+
+void TestAttemptLogWindow::clearAllAsksFirst_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English, yes")
+        << EnglishFlag << true << 0
+        << "confirm Delete every attempt in the log? This cannot be undone. | Attempt log";
+    QTest::newRow("English, no")
+        << EnglishFlag << false << 4
+        << "confirm Delete every attempt in the log? This cannot be undone. | Attempt log";
+    QTest::newRow("Spanish, yes") << SpanishFlag << true << 0
+                                  << QString::fromUtf8("confirm ¿Borrar todos los intentos del "
+                                                       "registro? No se puede deshacer. | "
+                                                       "Registro de intentos");
+}
+
+void TestAttemptLogWindow::clearAllAsksFirst()
+{
+    QFETCH(int, languageFlag);
+    QFETCH(bool, answer);
+    QFETCH(int, left);
+    QFETCH(QString, question);
+    LogWindowFixture f(languageFlag);
+    f.record(twoDays());
+    f.open(4);
+    f.notifier.confirmAnswer = answer;
+    f.button("cmdVaciar")->click();
+    QCOMPARE(f.notifier.log, QStringList{question});
+    QCOMPARE(f.notifier.owners, QList<const QWidget*>{&f.window});
+    QCOMPARE(f.stored().size(), left);
+    QTRY_COMPARE(f.table()->model()->rowCount(), left);
+}
+
+void TestAttemptLogWindow::exportWritesCsvThroughTheDialog_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a file chosen") << "export.csv" << true << "";
+    QTest::newRow("cancelled") << "" << false << "";
+    QTest::newRow("a folder that is not there")
+        << "missing/export.csv" << false << "message Could not write %1 | Attempt log";
+}
+
+void TestAttemptLogWindow::exportWritesCsvThroughTheDialog()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, written);
+    QFETCH(QString, message);
+    LogWindowFixture f;
+    QList<Attempt> attempts = twoDays();
+    attempts[0].note = QStringLiteral("=HYPERLINK(\"x\"), line\nbreak");
+    f.record(attempts);
+    f.open(4);
+    f.exportPath = fileName.isEmpty() ? QString() : f.dir.filePath(fileName);
+    f.button("cmdExportar")->click();
+    QCOMPARE(f.dialogTitles, QStringList{"Export the attempt log"});
+    QCOMPARE(f.notifier.log,
+             message.isEmpty() ? QStringList()
+                               : QStringList{message.arg(QDir::toNativeSeparators(f.exportPath))});
+
+    QFile file(f.dir.filePath(QStringLiteral("export.csv")));
+    QCOMPARE(file.exists(), written);
+    if (!written)
+        return;
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QList<Attempt>> read = attemptsFromCsv(file.readAll());
+    QVERIFY(read);
+    QCOMPARE(read->size(), 4);
+    // Newest first, as the table shows them; the note back as typed.
+    QCOMPARE(read->last().note, attempts[0].note);
+    QCOMPARE(read->first().began, attempts[3].began);
+}
+
+void TestAttemptLogWindow::unreadableLogIsMovedAsideAndSaidSo()
+{
+    QTemporaryDir dir;
+    {
+        QFile junk(dir.filePath(QStringLiteral("attempts.sqlite")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+    }
+    RecordingNotifier notifier;
+    AttemptLog log(dir.filePath(QStringLiteral("attempts.sqlite")));
+    AttemptLogWindow window({.log = log, .notifier = notifier, .chooseExportFile = {}}, EnglishFlag,
+                            nullptr);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("lblEstado"));
+    window.showAndReload();
+    QTRY_VERIFY(status->isVisible());
+    QVERIFY2(status->text().startsWith(
+                 QStringLiteral("The log could not be read: it was moved aside to ")),
+             qPrintable(status->text()));
+    QVERIFY(status->text().contains(QDir::toNativeSeparators(dir.path())));
+    QCOMPARE(status->accessibleName(), status->text());
+    // No box interrupts the user for it.
+    QVERIFY(notifier.log.isEmpty());
+}
+
+void TestAttemptLogWindow::unwritableFolderIsSaidSo()
+{
+    // A file standing where the log's folder should be: no write can succeed, even for root.
+    QTemporaryDir dir;
+    {
+        QFile blocker(dir.filePath(QStringLiteral("tavesko")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    RecordingNotifier notifier;
+    AttemptLog log(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
+    AttemptLogWindow window({.log = log, .notifier = notifier, .chooseExportFile = {}}, SpanishFlag,
+                            nullptr);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("lblEstado"));
+    QVERIFY(!status->isVisibleTo(&window));
+    log.attemptBegun(attempt(Tuesday, QTime(9, 0), 300, 0, AttemptResult::Open));
+    window.showAndReload();
+    QTRY_VERIFY(status->isVisible());
+    QCOMPARE(status->text(), QString::fromUtf8("No se puede escribir el registro: los intentos no "
+                                               "se están guardando."));
+    QVERIFY(notifier.log.isEmpty());
+}
+
+void TestAttemptLogWindow::everyControlHasAnAccessibleName_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::newRow("English") << EnglishFlag;
+    QTest::newRow("Spanish") << SpanishFlag;
+}
+
+void TestAttemptLogWindow::everyControlHasAnAccessibleName()
+{
+    QFETCH(int, languageFlag);
+    LogWindowFixture f(languageFlag);
+    f.record(twoDays());
+    f.open(4);
+    QList<QWidget*> controls;
+    for (QWidget* control : f.window.findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control)
+            || qobject_cast<QTableView*>(control) || qobject_cast<AttemptChart*>(control)
+            || qobject_cast<QLabel*>(control))
+            controls << control;
+    }
+    QVERIFY(controls.size() >= 10);
+    for (QWidget* control : controls) {
+        if (!control->isVisibleTo(&f.window))
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!control->accessibleName().contains(QLatin1Char('&')),
+                 qPrintable(control->accessibleName()));
+    }
+}
+
+void TestAttemptLogWindow::chartDrawsEachResultAtBothScales_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("2x") << qreal(2);
+}
+
+void TestAttemptLogWindow::chartDrawsEachResultAtBothScales()
+{
+    QFETCH(qreal, scale);
+    AttemptChart chart;
+    chart.resize(400, 200);
+    chart.setAttempts({attempt(Tuesday, QTime(9, 50), 300, 50, AttemptResult::Open),
+                       attempt(Tuesday, QTime(9, 40), 300, 100, AttemptResult::Interrupted),
+                       attempt(Tuesday, QTime(9, 20), 180, 90, AttemptResult::InTime),
+                       attempt(Tuesday, QTime(9, 10), 300, 312.5, AttemptResult::OverTime),
+                       attempt(Tuesday, QTime(9, 0), 300, 247.3, AttemptResult::InTime)});
+    QImage image(chart.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    chart.render(&image);
+    // More than the legend's little box of each colour: a bar.
+    const int barArea = static_cast<int>(400 * scale * scale);
+    for (AttemptResult result : {AttemptResult::InTime, AttemptResult::OverTime,
+                                 AttemptResult::Open, AttemptResult::Interrupted})
+        QVERIFY2(pixelsOf(image, AttemptChart::colourOf(result)) > barArea,
+                 qPrintable(QStringLiteral("result %1").arg(static_cast<int>(result))));
+    // The over-time attempt stands tallest; the legend's boxes, above the plot, are left out.
+    const auto barTop = [&](const QColor& colour) {
+        for (int y = static_cast<int>(30 * scale); y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return y;
+        return image.height();
+    };
+    const QColor overTime = AttemptChart::colourOf(AttemptResult::OverTime);
+    QVERIFY(barTop(overTime) < barTop(AttemptChart::colourOf(AttemptResult::InTime)));
+
+    // An empty day draws its scale and legend, and no bar.
+    chart.setAttempts({});
+    image.fill(Qt::white);
+    chart.render(&image);
+    QVERIFY(pixelsOf(image, overTime) < barArea);
+}
+
+QTEST_MAIN(TestAttemptLogWindow)
+#include "tst_attemptlogwindow.moc"

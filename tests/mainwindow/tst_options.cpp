@@ -1,0 +1,410 @@
+#include "form1fixture.h"
+#include "toolkit/stayontop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+const QByteArray Spanish("Espanyol\r\n");
+const QByteArray English("English\r\n");
+
+QAction* action(Form1Fixture& f, const QString& name)
+{
+    return f.window().findChild<QAction*>(name);
+}
+
+QTimer* repeatTimer(Form1Fixture& f)
+{
+    return f.window().findChild<QTimer*>(QStringLiteral("AlarmRepeatTimer"));
+}
+
+QColor figureColour(Form1Fixture& f)
+{
+    return f.find<QLabel>(QStringLiteral("Label4"))->palette().color(QPalette::WindowText);
+}
+
+void showActive(Form1Fixture& f)
+{
+    f.window().show();
+    QApplication::setActiveWindow(&f.window());
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+}
+
+// Runs a countdown of the given length from the Start button up to its last tick before the
+// alarm, the clock moving a second a tick.
+void runUpToTheEnd(Form1Fixture& f, int length)
+{
+    f.entry()->setText(QString::number(length));
+    f.button("Command1")->click();
+    for (int left = length - 1; left > 0; --left)
+        f.tick(1.0);
+}
+
+} // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuStandsBetweenPelmoAndAyuda_data();
+    void menuStandsBetweenPelmoAndAyuda();
+    void optionsAreRememberedApartFromPelmoIni_data();
+    void optionsAreRememberedApartFromPelmoIni();
+    void alwaysOnTopKeepsTheWindowAbove();
+    void alwaysOnTopIsDisabledWhereTheWindowSystemDecides();
+    void windowSystemsThatLetAWindowStayOnTop_data();
+    void windowSystemsThatLetAWindowStayOnTop();
+
+    void attemptLogOpensInTheWindowsLanguage();
+    void attemptLogIsNotOfferedWithoutALog();
+
+    void warningComesOnceTenSecondsBeforeTheEnd_data();
+    void warningComesOnceTenSecondsBeforeTheEnd();
+    void warningColourLastsUntilStopOrEnd();
+
+    void alarmRepeatsWhileTheBoxIsOpen_data();
+    void alarmRepeatsWhileTheBoxIsOpen();
+
+    void focusGoesBackToTheEntryAfterABox_data();
+    void focusGoesBackToTheEntryAfterABox();
+    void enterEnterEnterRunsProblems();
+};
+
+void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Spanish") << Spanish << QStringList{"&Pelmo", "&Opciones", "&Ayuda"}
+                             << QStringList{"Siempre &visible", "&Aviso a 10 segundos del final",
+                                            "Re&petir la alarma", "&Registro de intentos..."};
+    QTest::newRow("English") << English << QStringList{"&Pelmo", "&Options", "&Help"}
+                             << QStringList{"Always on &top", "&Warn 10 seconds before the end",
+                                            "&Repeat the alarm", "Attempt &log..."};
+}
+
+void TestOptions::menuStandsBetweenPelmoAndAyuda()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, menus);
+    QFETCH(QStringList, items);
+    Form1Fixture f(&settings);
+    QStringList shownMenus;
+    for (const QAction* top : f.window().menuBar()->actions())
+        shownMenus << top->text();
+    QCOMPARE(shownMenus, menus);
+
+    const auto* options = f.window().findChild<QMenu*>(QStringLiteral("mnuOpcionesItem"));
+    QStringList shownItems;
+    QList<bool> checked;
+    for (const QAction* item : options->actions()) {
+        shownItems << item->text();
+        checked << item->isChecked();
+    }
+    QCOMPARE(shownItems, items);
+    // Every option starts off; the log is a command, not an option.
+    QCOMPARE(checked, QList<bool>({false, false, false, false}));
+    QVERIFY(!action(f, QStringLiteral("mnuRegistroItem"))->isCheckable());
+
+    // The items follow the language switch with the rest of the window.
+    const bool english = f.window().LanguageFlag() == EnglishFlag;
+    action(f, english ? QStringLiteral("mnuEspañolItem") : QStringLiteral("mnuEnglishItem"))
+        ->trigger();
+    QVERIFY(options->actions().first()->text() != items.first());
+}
+
+void TestOptions::optionsAreRememberedApartFromPelmoIni_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("always on top") << "mnuSiempreVisibleItem";
+    QTest::newRow("warning") << "mnuAvisoItem";
+    QTest::newRow("repeated alarm") << "mnuRepetirAlarmaItem";
+}
+
+void TestOptions::optionsAreRememberedApartFromPelmoIni()
+{
+    QFETCH(QString, item);
+    QTemporaryDir storeDir;
+    QSettings store(storeDir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+    {
+        Form1Fixture f(&Spanish);
+        f.optionsStore = &store;
+        action(f, item)->trigger();
+        QVERIFY(action(f, item)->isChecked());
+        f.window().close();
+        QCOMPARE(f.settings(), Spanish);
+    }
+    QSettings reread(storeDir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+    Form1Fixture next(&English);
+    next.optionsStore = &reread;
+    QVERIFY(action(next, item)->isChecked());
+    // Only the chosen option is on.
+    int on = 0;
+    for (const char* name : {"mnuSiempreVisibleItem", "mnuAvisoItem", "mnuRepetirAlarmaItem"})
+        on += action(next, QLatin1String(name))->isChecked() ? 1 : 0;
+    QCOMPARE(on, 1);
+
+    // Turned off again, it stays off.
+    action(next, item)->trigger();
+    QSettings third(storeDir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+    Form1Fixture last;
+    last.optionsStore = &third;
+    QVERIFY(!action(last, item)->isChecked());
+}
+
+void TestOptions::alwaysOnTopKeepsTheWindowAbove()
+{
+    Form1Fixture f;
+    f.window().show();
+    QVERIFY(!f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    action(f, QStringLiteral("mnuSiempreVisibleItem"))->trigger();
+    QVERIFY(f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(f.window().isVisible());
+    // The window keeps its fixed size and title bar buttons.
+    QVERIFY(!f.window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    action(f, QStringLiteral("mnuSiempreVisibleItem"))->trigger();
+    QVERIFY(!f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(f.window().isVisible());
+}
+
+void TestOptions::alwaysOnTopIsDisabledWhereTheWindowSystemDecides()
+{
+    QTemporaryDir storeDir;
+    QSettings store(storeDir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+    store.setValue(QStringLiteral("options/alwaysOnTop"), true);
+    Form1Fixture f;
+    f.optionsStore = &store;
+    f.canStayOnTop = false;
+    QAction* item = action(f, QStringLiteral("mnuSiempreVisibleItem"));
+    QVERIFY(!item->isEnabled());
+    QVERIFY(!item->isChecked());
+    QVERIFY(!f.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // A choice made where it worked is kept for the next session where it works again.
+    QVERIFY(store.value(QStringLiteral("options/alwaysOnTop")).toBool());
+}
+
+void TestOptions::windowSystemsThatLetAWindowStayOnTop_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("can");
+    QTest::newRow("X11") << "xcb" << true;
+    QTest::newRow("Windows") << "windows" << true;
+    QTest::newRow("offscreen") << "offscreen" << true;
+    QTest::newRow("Wayland") << "wayland" << false;
+    QTest::newRow("Wayland through EGL") << "wayland-egl" << false;
+}
+
+void TestOptions::windowSystemsThatLetAWindowStayOnTop()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, can);
+    QCOMPARE(canStayOnTop(platform), can);
+}
+
+void TestOptions::attemptLogOpensInTheWindowsLanguage()
+{
+    QTemporaryDir logDir;
+    AttemptLog log(logDir.filePath(QStringLiteral("attempts.sqlite")));
+    Form1Fixture f(&Spanish);
+    f.attemptLog = &log;
+    // Nothing of the log's window exists before it is asked for.
+    QVERIFY(!f.window().attemptLogWindow());
+    QAction* item = action(f, QStringLiteral("mnuRegistroItem"));
+    item->trigger();
+    QWidget* shown = f.window().attemptLogWindow();
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Registro de intentos"));
+    // Modeless: the main window goes on taking commands.
+    QVERIFY(!shown->isModal());
+
+    action(f, QStringLiteral("mnuEnglishItem"))->trigger();
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Attempt log"));
+    // Closed and opened again, it is the same window, still in the language chosen.
+    shown->close();
+    item->trigger();
+    QCOMPARE(f.window().attemptLogWindow(), shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Attempt log"));
+}
+
+void TestOptions::attemptLogIsNotOfferedWithoutALog()
+{
+    Form1Fixture f;
+    QAction* item = action(f, QStringLiteral("mnuRegistroItem"));
+    QVERIFY(!item->isEnabled());
+    item->trigger();
+    QVERIFY(!f.window().attemptLogWindow());
+}
+
+void TestOptions::warningComesOnceTenSecondsBeforeTheEnd_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("tones");
+    QTest::newRow("30 s") << true << 30 << 1;
+    QTest::newRow("11 s, just above") << true << 11 << 1;
+    QTest::newRow("10 s, not above") << true << 10 << 0;
+    QTest::newRow("5 s") << true << 5 << 0;
+    QTest::newRow("option off") << false << 30 << 0;
+}
+
+void TestOptions::warningComesOnceTenSecondsBeforeTheEnd()
+{
+    QFETCH(bool, on);
+    QFETCH(int, length);
+    QFETCH(int, tones);
+    Form1Fixture f;
+    if (on)
+        action(f, QStringLiteral("mnuAvisoItem"))->trigger();
+    f.entry()->setText(QString::number(length));
+    f.button("Command1")->click();
+    // The tone comes with the figures reading 10, not a tick before.
+    if (const double upToEleven = length - 10.6; upToEleven > 0) {
+        f.tick(upToEleven);
+        QCOMPARE(f.figures(), QStringLiteral("00 11"));
+        QCOMPARE(f.warningTone.plays, 0);
+        f.tick(0.2);
+        QCOMPARE(f.figures(), QStringLiteral("00 10"));
+    }
+    QCOMPARE(f.warningTone.plays, tones);
+    while (f.timer()->isActive())
+        f.tick(1.0);
+    QCOMPARE(f.warningTone.plays, tones);
+    // The tone is not the beep: the beeps are Start's and the alarm's only.
+    QCOMPARE(f.notifier.log.count(QStringLiteral("beep")), 2);
+}
+
+void TestOptions::warningColourLastsUntilStopOrEnd()
+{
+    Form1Fixture f;
+    const QColor usual = figureColour(f);
+    action(f, QStringLiteral("mnuAvisoItem"))->trigger();
+    runUpToTheEnd(f, 15);
+    QCOMPARE(f.warningTone.plays, 1);
+    QVERIFY(figureColour(f) != usual);
+
+    f.button("Command2")->click();
+    QCOMPARE(figureColour(f), usual);
+    // Resume goes on within the last ten seconds: the colour again, but no second tone.
+    f.button("Command4")->click();
+    QVERIFY(figureColour(f) != usual);
+    f.tick(0.1);
+    QCOMPARE(f.warningTone.plays, 1);
+
+    f.notifier.whileOpen = [&] {
+        QCOMPARE(figureColour(f), usual);
+    };
+    f.tick(1.0);
+    QVERIFY(f.notifier.log.last().startsWith(QStringLiteral("message")));
+    QCOMPARE(figureColour(f), usual);
+
+    // A new Start warns anew; turning the option off takes the colour away at once.
+    runUpToTheEnd(f, 12);
+    QCOMPARE(f.warningTone.plays, 2);
+    QVERIFY(figureColour(f) != usual);
+    action(f, QStringLiteral("mnuAvisoItem"))->trigger();
+    QCOMPARE(figureColour(f), usual);
+}
+
+void TestOptions::alarmRepeatsWhileTheBoxIsOpen_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("secondsOpen");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("closed after 5 s") << true << 5 << 2;
+    QTest::newRow("closed after a minute") << true << 60 << 30;
+    QTest::newRow("left open for two minutes") << true << 120 << 30;
+    QTest::newRow("option off") << false << 30 << 0;
+}
+
+void TestOptions::alarmRepeatsWhileTheBoxIsOpen()
+{
+    QFETCH(bool, on);
+    QFETCH(int, secondsOpen);
+    QFETCH(int, repeats);
+    Form1Fixture f;
+    if (on)
+        action(f, QStringLiteral("mnuRepetirAlarmaItem"))->trigger();
+    runUpToTheEnd(f, 3);
+    f.notifier.log.clear();
+
+    int beepsWhileOpen = 0;
+    f.notifier.whileOpen = [&] {
+        QTimer* timer = repeatTimer(f);
+        QCOMPARE(timer->isActive(), on);
+        QCOMPARE(timer->interval(), 2000);
+        for (int open = 2; open <= secondsOpen && timer->isActive(); open += 2)
+            f.fire(timer, 2.0);
+        // Past the minute the repeat has given up by itself.
+        if (secondsOpen > 60)
+            QVERIFY(!timer->isActive());
+        beepsWhileOpen = static_cast<int>(f.notifier.log.count(QStringLiteral("beep"))) - 1;
+    };
+    f.tick(1.0);
+    QCOMPARE(beepsWhileOpen, repeats);
+    // OK stops it at once, and the program goes on as ever.
+    QVERIFY(!repeatTimer(f)->isActive());
+    QVERIFY(f.entry()->isEnabled());
+    QVERIFY(!f.timer()->isActive());
+}
+
+void TestOptions::focusGoesBackToTheEntryAfterABox_data()
+{
+    QTest::addColumn<bool>("fromEntry");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("focusInEntry");
+    QTest::newRow("Enter, then the alarm") << true << "2" << true;
+    QTest::newRow("Enter, then a number asked for") << true << "abc" << true;
+    QTest::newRow("Start button, then the alarm") << false << "2" << false;
+}
+
+void TestOptions::focusGoesBackToTheEntryAfterABox()
+{
+    QFETCH(bool, fromEntry);
+    QFETCH(QString, entry);
+    QFETCH(bool, focusInEntry);
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setText(entry);
+    if (fromEntry) {
+        f.entry()->setFocus();
+        QTest::keyClick(f.entry(), Qt::Key_Return);
+    } else {
+        f.button("Command1")->setFocus();
+        f.button("Command1")->click();
+    }
+    if (f.timer()->isActive()) {
+        QVERIFY(!f.entry()->hasFocus());
+        f.tick(2.0);
+    }
+    QVERIFY(f.notifier.log.last().startsWith(QStringLiteral("message")));
+    QCOMPARE(f.entry()->hasFocus(), focusInEntry);
+}
+
+void TestOptions::enterEnterEnterRunsProblems()
+{
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setText(QStringLiteral("2"));
+    f.entry()->setFocus();
+    for (int problem = 0; problem < 3; ++problem) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(f.timer()->isActive(), "Enter did not start the next countdown");
+        f.tick(2.0);
+        QVERIFY(!f.timer()->isActive());
+        QCOMPARE(QApplication::focusWidget(), f.entry());
+    }
+    const QString alarm
+        = QStringLiteral("message %1 | Dorvane warning").arg("            Time expired         ");
+    QCOMPARE(f.notifier.log.count(alarm), 3);
+}
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
