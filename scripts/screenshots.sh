@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the real program, one per language, on a private X server
-# with a window manager, so the title bar and icon show as on a desktop.
+# Takes the README's screenshots of the real program, the main window and the attempt log window in
+# each language, on a private X server with a window manager, so the title bar and icon show as on
+# a desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ program="$PWD/build/dev/src/tavesko"
 display=:$((90 + RANDOM % 100))
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
@@ -23,7 +24,8 @@ shoot() {
     mkdir -p "$work/$out"
     printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
     # The Start pressed here is no attempt of the user's: its log goes to the scratch folder.
-    (cd "$work/$out" && XDG_DATA_HOME="$work/data" "$program" >/dev/null 2>&1) &
+    # Started straight from here, so that the kill below ends the program itself.
+    env -C "$work/$out" XDG_DATA_HOME="$work/data" "$program" >/dev/null 2>&1 &
     local pid=$!
     local window
     window=$(xdotool search --sync --name "^$title\$" | head -n 1)
@@ -43,7 +45,63 @@ shoot() {
     wait "$pid" 2>/dev/null || true
 }
 
+# Runs a countdown from the entry box: Stop after the given seconds, or with none, waits for the
+# alarm and closes its message with Enter.
+attempt() {
+    local window=$1 length=$2 stop_after=${3:-}
+    xdotool windowactivate --sync "$window"
+    xdotool mousemove --window "$window" "$entry_x" "$entry_y" click --repeat 3 1
+    xdotool type --window "$window" "$length"
+    xdotool key --window "$window" Return
+    if [ -n "$stop_after" ]; then
+        sleep "$stop_after"
+        xdotool mousemove --window "$window" "$stop_x" "$stop_y" click 1
+    else
+        sleep "$length.6"
+        xdotool key Return
+    fi
+    sleep 0.4
+}
+
+# The attempt log window after a short run of problems, its log in a data folder of its own.
+shoot_log() {
+    local settings=$1 title=$2 log_title=$3 log_key=$4 out=$5
+    # A home of its own, so that the window shows the log where a user's would be.
+    mkdir -p "$work/$out/home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
+        >/dev/null 2>&1 &
+    local pid=$!
+    local window
+    # Only a shown window: Qt keeps a hidden one of the same title beside it.
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    # The entry box and the Stop button, in the window's own pixels below its menu bar.
+    entry_x=160 entry_y=110 stop_x=76 stop_y=170
+    attempt "$window" 6 4.2
+    attempt "$window" 3
+    attempt "$window" 7 5.1
+    attempt "$window" 5 2.7
+    attempt "$window" 2
+    # Keys sent to the active window, as a user types them: a menu ignores sent events.
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key "$log_key"
+    local log
+    log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
+    xdotool windowactivate --sync "$log"
+    sleep 1
+    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+        "docs/$out.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 mkdir -p docs
 shoot Espanyol Tavesko "" screenshot-es
 shoot English Dorvane 90 screenshot-en
-echo "Wrote docs/screenshot-es.png and docs/screenshot-en.png"
+shoot_log Espanyol Tavesko "Registro de intentos" r screenshot-log-es
+shoot_log English Dorvane "Attempt log" l screenshot-log-en
+echo "Wrote docs/screenshot-es.png, docs/screenshot-en.png, docs/screenshot-log-es.png and" \
+    "docs/screenshot-log-en.png"

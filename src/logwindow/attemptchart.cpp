@@ -53,6 +53,12 @@ void AttemptChart::setResultWords(const QStringList& words)
     update();
 }
 
+void AttemptChart::setLengthWord(const QString& word)
+{
+    m_lengthWord = word;
+    update();
+}
+
 QColor AttemptChart::colourOf(AttemptResult result)
 {
     // Told apart by lightness as well as hue, for readers who do not see red and green apart.
@@ -114,6 +120,8 @@ void AttemptChart::drawLegend(QPainter& painter, const QRect& area) const
     }
     painter.setPen(QPen(palette().color(QPalette::Text), 2, Qt::DashLine));
     painter.drawLine(x, area.top() + 3 + box / 2, x + 2 * box, area.top() + 3 + box / 2);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPoint(x + 2 * box + 4, area.top() + 3 + metrics.ascent()), m_lengthWord);
 }
 
 void AttemptChart::drawScale(QPainter& painter, const QRect& plot, double top) const

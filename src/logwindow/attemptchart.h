@@ -21,6 +21,8 @@ public:
     void setAttempts(const QList<Attempt>& newestFirst);
     // The result words for the legend, in the order of AttemptResult.
     void setResultWords(const QStringList& words);
+    // The legend's word for the line of the lengths.
+    void setLengthWord(const QString& word);
     static QColor colourOf(AttemptResult result);
 
     QSize sizeHint() const override;
@@ -36,6 +38,7 @@ private:
 
     QList<Attempt> m_oldestFirst;
     QStringList m_resultWords;
+    QString m_lengthWord;
 };
 
 } // namespace tavesko

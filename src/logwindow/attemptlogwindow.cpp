@@ -44,6 +44,15 @@ public:
     bool isEditing() const { return state() == EditingState; }
 };
 
+// A file under the user's home folder as the user writes it there: "~/.local/share/...".
+QString shownPath(const QString& path)
+{
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    if (QDir::separator() == QLatin1Char('/') && path.startsWith(home))
+        return QStringLiteral("~/") + path.mid(home.size());
+    return QDir::toNativeSeparators(path);
+}
+
 QPushButton* namedButton(const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -90,16 +99,8 @@ void AttemptLogWindow::createControls()
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::SelectedClicked);
     m_table->verticalHeader()->hide();
-    // Fixed row heights and column widths: the table never measures ten thousand rows.
+    // Fixed row heights: the table never measures ten thousand rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QFontMetrics metrics(font());
-    const int widths[] = {metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")),
-                          metrics.horizontalAdvance(QStringLiteral("00:00:00")),
-                          metrics.horizontalAdvance(QStringLiteral("00:00:00.0")),
-                          metrics.horizontalAdvance(QStringLiteral("fuera de tiempo")),
-                          metrics.horizontalAdvance(QStringLiteral("00:00:00.0"))};
-    for (int column = 0; column < AttemptTableModel::Note; ++column)
-        m_table->setColumnWidth(column, widths[column] + 16);
     m_table->horizontalHeader()->setStretchLastSection(true);
 
     m_deleteButton = namedButton("cmdBorrar", this);
@@ -110,6 +111,7 @@ void AttemptLogWindow::createControls()
     m_dayLabel->setObjectName(QStringLiteral("lblDia"));
     m_days = new QComboBox(this);
     m_days->setObjectName(QStringLiteral("cboDia"));
+    m_days->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_dayLabel->setBuddy(m_days);
     m_dayStatistics = new QLabel(this);
     m_dayStatistics->setObjectName(QStringLiteral("lblEstadisticasDia"));
@@ -176,6 +178,7 @@ void AttemptLogWindow::language(int LanguageFlag)
         results << text(result);
     m_model->setResultWords(results);
     m_chart->setResultWords(results);
+    m_chart->setLengthWord(text(TextTarget::LogColumnLength).toLower());
 
     m_table->setAccessibleName(text(TextTarget::LogTable));
     m_chart->setAccessibleName(text(TextTarget::LogChart));
@@ -188,14 +191,35 @@ void AttemptLogWindow::language(int LanguageFlag)
         button->setText(text(target));
         button->setAccessibleName(QString(text(target)).remove(QLatin1Char('&')));
     }
+    fitColumns();
     m_dayLabel->setText(text(TextTarget::LogDay));
     m_dayLabel->setAccessibleName(QString(text(TextTarget::LogDay)).remove(QLatin1Char('&')));
     m_days->setAccessibleName(m_dayLabel->accessibleName());
-    m_placeLabel->setText(
-        text(TextTarget::LogPlace).arg(QDir::toNativeSeparators(m_services.log.path())));
+    m_placeLabel->setText(text(TextTarget::LogPlace).arg(shownPath(m_services.log.path())));
     m_placeLabel->setAccessibleName(m_placeLabel->text());
     showStatus(m_status);
     showDay();
+}
+
+// Wide enough for the longest figure or word of each column and for its heading, measured on
+// sample texts: the table never measures ten thousand rows.
+void AttemptLogWindow::fitColumns()
+{
+    const QFontMetrics metrics(m_table->font());
+    const QFontMetrics heading(m_table->horizontalHeader()->font());
+    int widestResult = 0;
+    for (TextTarget result : ResultTexts)
+        widestResult = std::max(widestResult, metrics.horizontalAdvance(text(result)));
+    const std::array<int, AttemptTableModel::Note> samples{
+        metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")),
+        metrics.horizontalAdvance(QStringLiteral("00:00:00")),
+        metrics.horizontalAdvance(QStringLiteral("00:00:00.0")), widestResult,
+        metrics.horizontalAdvance(QStringLiteral("00:00:00.0"))};
+    for (std::size_t column = 0; column < samples.size(); ++column) {
+        const int width
+            = std::max(samples[column], heading.horizontalAdvance(text(ColumnTexts[column])));
+        m_table->setColumnWidth(static_cast<int>(column), width + 24);
+    }
 }
 
 QString AttemptLogWindow::text(TextTarget target) const
@@ -228,7 +252,7 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
     m_status = status;
     QStringList lines;
     if (!status.readable)
-        lines << text(TextTarget::LogUnreadable).arg(QDir::toNativeSeparators(status.movedAsideTo));
+        lines << text(TextTarget::LogUnreadable).arg(shownPath(status.movedAsideTo));
     if (!status.writable)
         lines << text(TextTarget::LogUnwritable);
     m_statusLabel->setText(lines.join(QLatin1Char('\n')));

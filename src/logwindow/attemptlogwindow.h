@@ -51,6 +51,7 @@ private:
     void connectEvents();
     void applyText(TextTarget target, const QString& text);
     QString text(TextTarget target) const;
+    void fitColumns();
 
     void showAttempts(const QList<Attempt>& attempts);
     void showStatus(const AttemptLogStatus& status);
