@@ -1,10 +1,12 @@
 #include "form1fixture.h"
+#include "toolkit/qtnotifier.h"
 #include "toolkit/stayontop.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace tavesko;
@@ -70,6 +72,8 @@ private Q_SLOTS:
 
     void alarmRepeatsWhileTheBoxIsOpen_data();
     void alarmRepeatsWhileTheBoxIsOpen();
+
+    void repeatedAlarmLetsTheRealBoxClose();
 
     void focusGoesBackToTheEntryAfterABox_data();
     void focusGoesBackToTheEntryAfterABox();
@@ -353,6 +357,40 @@ void TestOptions::alarmRepeatsWhileTheBoxIsOpen()
     QVERIFY(!repeatTimer(f)->isActive());
     QVERIFY(f.entry()->isEnabled());
     QVERIFY(!f.timer()->isActive());
+}
+
+// The toolkit's own box: the repeat runs inside its event loop, and OK still ends that loop.
+void TestOptions::repeatedAlarmLetsTheRealBoxClose()
+{
+    Form1Fixture f;
+    int bells = 0;
+    QtNotifier toolkit({}, [&bells] { ++bells; });
+    Form1 window({.clock = f.clock,
+                  .notifier = toolkit,
+                  .help = f.help,
+                  .settingsPath = f.settingsPath(),
+                  .createAboutBox = {},
+                  .requestAttention = {}});
+    window.findChild<QAction*>(QStringLiteral("mnuRepetirAlarmaItem"))->trigger();
+    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* repeat = window.findChild<QTimer*>(QStringLiteral("AlarmRepeatTimer"));
+
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (int again = 0; again < 2; ++again)
+            f.fire(repeat, 2.0);
+        QTest::keyClick(box, Qt::Key_Return);
+        answered = true;
+    });
+    f.fire(window.findChild<QTimer*>(QStringLiteral("Timer1")), 1.5);
+    QVERIFY(answered);
+    // Start, the alarm, and twice again.
+    QCOMPARE(bells, 4);
+    QVERIFY(!repeat->isActive());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestOptions::focusGoesBackToTheEntryAfterABox_data()
