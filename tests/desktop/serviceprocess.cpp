@@ -5,8 +5,9 @@
 #include <QProcessEnvironment>
 #include <utility>
 
-ServiceProcess::ServiceProcess(QString program)
+ServiceProcess::ServiceProcess(QString program, QStringList fixedOptions)
     : m_program(std::move(program))
+    , m_fixedOptions(std::move(fixedOptions))
 {
 }
 
@@ -27,7 +28,7 @@ bool ServiceProcess::start(const QString& busAddress, const QStringList& options
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(m_program, options);
+    m_process.start(m_program, m_fixedOptions + options);
     const QString name = QFileInfo(m_program).fileName();
     // Only bounds a service that does not come up: a busy machine may take long to start one.
     const QDeadlineTimer deadline(60000);

@@ -8,7 +8,8 @@
 // has printed so far: one for each call or signal it saw.
 class ServiceProcess {
 public:
-    explicit ServiceProcess(QString program);
+    // The program, and the options it is always started with.
+    explicit ServiceProcess(QString program, QStringList fixedOptions = {});
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -23,6 +24,7 @@ public:
 
 private:
     QString m_program;
+    QStringList m_fixedOptions;
     QProcess m_process;
     QStringList m_calls;
     QString m_error;

@@ -1,9 +1,8 @@
 #include "desktop/platform/freedesktopexpirynotice.h"
 #include "desktop/platform/unitylauncherprogress.h"
+#include "fakedesktop.h"
 #include "form1fixture.h"
 #include "privatesessionbus.h"
-#include "screensaverservice.h"
-#include "serviceprocess.h"
 #include "sessionbustest.h"
 
 #include <QAction>
@@ -142,7 +141,7 @@ void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
     QFETCH(int, answeredEarly);
     QFETCH(QStringList, expected);
 
-    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    DesktopShellService shell;
     QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=%1").arg(replyAfterMs)}),
              qPrintable(shell.error()));
     const QDBusConnection bus = connect();
@@ -236,7 +235,7 @@ void TestDesktopNotices::taskBarFollowsTheCountdown()
     QFETCH(QString, steps);
     QFETCH(QStringList, expected);
 
-    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    DesktopShellService shell;
     QVERIFY2(shell.start(m_bus.address()), qPrintable(shell.error()));
     const QDBusConnection bus = connect();
     UnityLauncherProgress launcher(bus, DesktopEntry);
@@ -279,7 +278,7 @@ void TestDesktopNotices::programLeavesNothingBehindAtExit()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
 
-    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    DesktopShellService shell;
     QVERIFY2(shell.start(m_bus.address(), {QStringLiteral("--reply-after=100")}),
              qPrintable(shell.error()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -313,7 +312,7 @@ void TestDesktopNotices::programCarriesOnWithoutDesktop()
     QFETCH(QString, busAddress);
     QFETCH(QStringList, shell);
 
-    ServiceProcess service(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    DesktopShellService service;
     if (!shell.isEmpty())
         QVERIFY2(service.start(m_bus.address(), shell), qPrintable(service.error()));
 
@@ -338,7 +337,7 @@ void TestDesktopNotices::programEndsSoonOnABusThatStopsAnswering()
     constexpr qint64 GenerousBoundMs = 2000;
     PrivateSessionBus bus;
     QVERIFY2(bus.start(), qPrintable(bus.error()));
-    ServiceProcess shell(QStringLiteral(TAVESKO_FAKE_DESKTOP_SHELL));
+    DesktopShellService shell;
     QVERIFY2(shell.start(bus.address()), qPrintable(shell.error()));
     ScreenSaverService saver;
     QVERIFY2(saver.start(bus.address()), qPrintable(saver.error()));

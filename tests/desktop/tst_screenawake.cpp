@@ -1,6 +1,6 @@
 #include "desktop/platform/freedesktopscreenawake.h"
+#include "fakedesktop.h"
 #include "privatesessionbus.h"
-#include "screensaverservice.h"
 #include "sessionbustest.h"
 
 #include <QElapsedTimer>
