@@ -21,6 +21,13 @@
 
 namespace tavesko {
 
+// The table, telling whether a note is being typed in it.
+class AttemptTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool isEditing() const { return state() == EditingState; }
+};
+
 namespace {
 
 constexpr std::array<TextTarget, AttemptTableModel::ColumnCount> ColumnTexts{
@@ -36,13 +43,6 @@ QString optionalDuration(const std::optional<double>& seconds)
 {
     return seconds ? durationText(*seconds) : QStringLiteral("\u2014");
 }
-
-// The table, telling whether a note is being typed in it.
-class AttemptTable final : public QTableView {
-public:
-    using QTableView::QTableView;
-    bool isEditing() const { return state() == EditingState; }
-};
 
 // A file under the user's home folder as the user writes it there: "~/.local/share/...".
 QString shownPath(const QString& path)
@@ -238,7 +238,7 @@ void AttemptLogWindow::showAndReload()
 void AttemptLogWindow::showAttempts(const QList<Attempt>& attempts)
 {
     // A note being typed would be lost with the table's rows: the change waits for its end.
-    if (static_cast<AttemptTable*>(m_table)->isEditing()) {
+    if (m_table->isEditing()) {
         m_reloadDue = true;
         return;
     }

@@ -8,15 +8,16 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableView;
 
 namespace tavesko {
 
 class AttemptChart;
+class AttemptTable;
 class AttemptLog;
 class AttemptTableModel;
 class Notifier;
@@ -71,7 +72,7 @@ private:
     AttemptTableModel* m_model = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_placeLabel = nullptr;
-    QTableView* m_table = nullptr;
+    AttemptTable* m_table = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_exportButton = nullptr;
