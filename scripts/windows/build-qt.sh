@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds a static Qt for 64-bit Windows from Debian's own qt6-base source, with mingw-w64's
-# POSIX-thread compilers and the machine's Qt tools (moc, rcc, uic) as host tools, into
+# POSIX-thread compilers and the machine's Qt tools (moc, rcc, uic) as host tools, and its SQLite
+# driver against a static SQLite (build-sqlite.sh) installed into the same folder, into
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/tavesko/qt-<version>-<hash of the configure options>
 # and prints that folder on the last line of standard output. A folder already built with the
 # same version and options is reused at once. Needs root or sudo only to fetch the source.
@@ -22,8 +23,9 @@ done
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 upstream=${version%%+*}
 
-# Only what the program and its tests use: Core, Gui, Widgets, Test, the windows and offscreen
-# platform plugins. Everything else is off so that a cold build on two cores stays short.
+# Only what the program and its tests use: Core, Gui, Widgets, Sql with its SQLite driver, Test,
+# the windows and offscreen platform plugins. Everything else is off so that a cold build on two
+# cores stays short.
 options=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -40,7 +42,15 @@ options=(
     -DFEATURE_tabletevent=OFF
     -DFEATURE_sessionmanager=ON
     -DFEATURE_accessibility=ON
-    -DFEATURE_sql=OFF
+    -DFEATURE_sql=ON
+    -DFEATURE_sql_sqlite=ON
+    -DFEATURE_system_sqlite=ON
+    -DFEATURE_sql_odbc=OFF
+    -DFEATURE_sql_db2=OFF
+    -DFEATURE_sql_ibase=OFF
+    -DFEATURE_sql_mysql=OFF
+    -DFEATURE_sql_oci=OFF
+    -DFEATURE_sql_psql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF
@@ -68,7 +78,9 @@ options=(
 )
 
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
-key=$( (printf '%s\n' "$version" "${options[@]}" && cat "$toolchain") | sha256sum | cut -c1-12)
+sqlite=$root/scripts/windows/build-sqlite.sh
+key=$( (printf '%s\n' "$version" "${options[@]}" && bash "$sqlite" --describe && cat "$toolchain") \
+    | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavesko
 prefix=$cache/qt-$upstream-$key
 mkdir -p "$cache"
@@ -82,48 +94,24 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
-fetch_source() {
-    local sources=/etc/apt/sources.list.d/tavesko-deb-src.sources
-    local classic=/etc/apt/sources.list.d/tavesko-deb-src.list
-    if [ ! -f "$sources" ] && [ ! -f "$classic" ]; then
-        # The same archive and suites as the machine's own entries, for source packages: Debian
-        # 12 writes them in the deb822 form, older installations upgraded to it one per line.
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                | "${as_root[@]}" tee "$sources" >/dev/null
-        else
-            sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list \
-                | "${as_root[@]}" tee "$classic" >/dev/null
-        fi
-    fi
-    if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
-        "${as_root[@]}" apt-get update -q >&2
-    fi
-    (cd "$cache/source" && apt-get source --download-only "qt6-base=$version" >&2)
-}
-
-mkdir -p "$cache/source"
-tarball=$(ls "$cache/source"/qt6-base_"${upstream}"*.orig.tar.* 2>/dev/null | head -n1 || true)
-if [ -z "$tarball" ]; then
-    fetch_source
-    tarball=$(ls "$cache/source"/qt6-base_"${upstream}"*.orig.tar.* | head -n1)
-fi
+dsc=$(bash "$root/scripts/windows/debian-source.sh" qt6-base "$version" "$cache/source")
+tarball=$(ls "$(dirname "$dsc")"/qt6-base_"${upstream}"*.orig.tar.* | head -n1)
 
 work=$cache/qt-$upstream-$key.build
 rm -rf "$work" "$prefix"
 mkdir -p "$work/source"
 echo "Unpacking $(basename "$tarball")" >&2
 tar -xf "$tarball" -C "$work/source" --strip-components=1
+bash "$sqlite" "$prefix"
 
 cmake -S "$work/source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${options[@]}" >&2
+    "${options[@]}" \
+    -DSQLite3_INCLUDE_DIR="$prefix/include" \
+    -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" >&2
 cmake --build "$work/build" --parallel "$jobs" >&2
 cmake --install "$work/build" >&2
 touch "$prefix/.complete"
