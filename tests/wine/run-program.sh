@@ -3,13 +3,14 @@
 # platform, once for each settings file below. Each time the window must appear with the title
 # of its language and its figures drawn; Start must count a four-second entry down, the figures
 # changing, to the expiry box; and Exit must leave exactly that language's line in pelmo.ini of
-# the folder the program was started from. The end of the session must write that line too.
-# Wine or the X server not starting fails the test.
+# the folder the program was started from, and the countdown's attempt, over time, in the attempt
+# log of the user's Windows data folder. The end of the session must write that line too. Wine
+# or the X server not starting fails the test.
 #   run-program.sh TAVESKO_EXE ENDSESSION_EXE WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
 source "$here/wine-common.sh"
-for program in Xvfb xdotool import; do
+for program in Xvfb xdotool import sqlite3; do
     command -v "$program" >/dev/null || fail "$program is not installed (scripts/packages/windows.txt)"
 done
 
@@ -23,6 +24,33 @@ mkdir -p "$work"
 
 echo "== creating the Wine prefix"
 wine_start_session "$work"
+# Where the program keeps its attempt log: the roaming application data folder, as Windows
+# itself names it for this prefix's user.
+appdata=$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')
+attempt_log=$(winepath -u "$appdata\\Tavesko\\attempts.sqlite" 2>/dev/null)
+[ -n "$appdata" ] && [ -n "$attempt_log" ] || fail "Wine names no application data folder"
+
+# The attempts in the log, or 0 before it exists.
+attempts_logged() {
+    [ -f "$attempt_log" ] || { echo 0; return; }
+    sqlite3 "$attempt_log" 'SELECT count(*) FROM attempts'
+}
+
+# The log after the program has ended: one attempt more than before, the newest the four-second
+# countdown that ran into the alarm, in an intact file in WAL mode.
+check_attempt_logged() {
+    local before=$1 after latest health
+    after=$(attempts_logged)
+    [ "$after" = $((before + 1)) ] \
+        || { echo "FAIL: $attempt_log holds $after attempts, not $((before + 1))"; return 1; }
+    latest=$(sqlite3 -separator ' ' "$attempt_log" \
+        'SELECT length_seconds, result, overtime_seconds > 0 FROM attempts ORDER BY id DESC LIMIT 1')
+    [ "$latest" = "4.0 over time 1" ] \
+        || { echo "FAIL: the newest attempt is '$latest', not a four-second one over time"; return 1; }
+    health=$(sqlite3 "$attempt_log" 'PRAGMA journal_mode; PRAGMA integrity_check' | tr '\n' ' ')
+    [ "$health" = "wal ok " ] || { echo "FAIL: the attempt log answers '$health'"; return 1; }
+    echo "the attempt log in $appdata\\Tavesko holds the countdown, over time"
+}
 
 # The window's band of large figures, top left, as raw pixels.
 figures() {
@@ -41,6 +69,8 @@ check_case() {
     echo "== $name"
     mkdir -p "$dir"
     [ -z "$before" ] || printf '%b' "$before" >"$dir/pelmo.ini"
+    local attempts
+    attempts=$(attempts_logged)
     (cd "$dir" && exec wine "$exe" >"$dir/program.log" 2>&1) &
     local program=$!
 
@@ -78,6 +108,7 @@ check_case() {
         && cmp -s "$dir/pelmo.ini" <(printf '%b' "$after") \
         || { echo "FAIL: pelmo.ini holds '$written', not '$after'"; return 1; }
     echo "pelmo.ini holds exactly$written"
+    check_attempt_logged "$attempts"
 }
 
 # A logoff: the session's end writes the language as Exit does. "Esperanto" reads as Spanish, so
