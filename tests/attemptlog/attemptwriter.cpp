@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,8 +63,6 @@ bool leaveOpen(AttemptStore& store)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Under a file size limit a write fails with an error instead of killing the process.
-    std::signal(SIGXFSZ, SIG_IGN);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3)
         return 2;
