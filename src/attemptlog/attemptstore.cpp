@@ -2,11 +2,13 @@
 
 #include <QAtomicInteger>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 #include <array>
@@ -19,9 +21,11 @@ namespace {
 // SQLite's primary result codes for a file that holds no readable database.
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteBusy = 5;
 
 // Long enough for the other copy of the program to finish its one-row commit on a slow disk.
-const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+constexpr int BusyTimeoutMs = 10000;
+const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
 
 // Each step takes the file from one version to the next, so that a file of any earlier version
 // goes through the steps after it: the first made the attempts, the second gave them a note, the
@@ -71,6 +75,25 @@ QString asideName(const QString& path)
 QString noteText(const QString& note)
 {
     return note.isNull() ? QStringLiteral("") : note;
+}
+
+bool isBusy(const QSqlQuery& query)
+{
+    return (query.lastError().nativeErrorCode().toInt() & 0xff) == SqliteBusy;
+}
+
+// Switching a new log to WAL needs the file to itself, and SQLite gives up at once instead of
+// waiting its busy timeout while another copy of the program opens the same new log: the switch
+// is tried again for as long as that timeout.
+bool switchToWal(QSqlQuery& query)
+{
+    const QDeadlineTimer deadline(BusyTimeoutMs);
+    while (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        if (!isBusy(query) || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 std::optional<int> userVersion(QSqlQuery& query)
@@ -157,7 +180,7 @@ AttemptStore::Failure AttemptStore::checkReadable()
 AttemptStore::Failure AttemptStore::prepareForWriting()
 {
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+    if (!switchToWal(query))
         return failureOf(query);
     // In WAL mode only a full sync makes each commit survive a power cut.
     if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
