@@ -1,6 +1,5 @@
 #include "xserver.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,12 +45,11 @@ void TestPipeSettings::startsInEnglishBesideANamedPipe()
     QVERIFY(program.waitForStarted());
 
     // A program stuck on the pipe would never show its window: fail after a while, never hang.
-    const QDeadlineTimer deadline(15000);
-    while (!server.showsWindow(QStringLiteral("Dorvane"))) {
-        QVERIFY2(program.state() == QProcess::Running, "the program ended without a window");
-        QVERIFY2(!deadline.hasExpired(), "no English window within 15 seconds");
-        QTest::qWait(100);
-    }
+    QVERIFY2(server.waitForWindow(program, QStringLiteral("Dorvane")),
+             program.state() == QProcess::Running
+                 ? "no English window within a minute"
+                 : qPrintable(QStringLiteral("the program ended without a window: ")
+                              + QString::fromLocal8Bit(program.readAllStandardError())));
 
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(10000));

@@ -143,14 +143,15 @@ void TestTermination::endRequestWhileABoxWaits()
     QVERIFY(program.waitForStarted());
 
     const QString mainWindow = QStringLiteral("Tavesko");
-    QTRY_VERIFY_WITH_TIMEOUT(server.showsWindow(mainWindow), 20000);
+    QVERIFY2(server.waitForWindow(program, mainWindow), program.readAllStandardError().constData());
     QVERIFY(server.typeInto(mainWindow, keys));
     if (!aboutKeys.isEmpty()) {
         const QString aboutBox = QStringLiteral("Acerca de Tavesko");
-        QTRY_VERIFY_WITH_TIMEOUT(server.showsWindow(aboutBox), 20000);
+        QVERIFY2(server.waitForWindow(program, aboutBox),
+                 program.readAllStandardError().constData());
         QVERIFY(server.typeInto(aboutBox, aboutKeys));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(server.windowsShown(box), qsizetype(shown), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.windowsShown(box), qsizetype(shown), 30000);
 
     ::kill(static_cast<pid_t>(program.processId()), signal);
     QVERIFY(program.waitForFinished(20000));

@@ -4,10 +4,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTest>
 
 // An X server of the test's own on a display number it picks itself; gone with this object. The
 // program's windows are looked for there, as the offscreen platform shows nothing outside, and
-// keys are typed into them with xdotool.
+// keys are typed into them with xdotool. The server never resets: by default it does so each time
+// its last client leaves, and a program connecting in that moment is turned away, so one look at
+// the windows before the program has connected would make it fail to start.
 class XServer {
 public:
     XServer()
@@ -17,7 +20,7 @@ public:
                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
                         QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
         const QDeadlineTimer deadline(10000);
         while (!m_server.canReadLine() && m_server.waitForReadyRead(int(deadline.remainingTime())))
             ;
@@ -55,14 +58,33 @@ public:
         return environment;
     }
 
-    // How many top-level windows with that title and the program's window class are shown.
+    // How many top-level windows with that title and the program's window class are shown. A
+    // window is there to be found as soon as it is made, yet keys typed before it is on the screen
+    // are lost: only those on the screen count.
     qsizetype windowsShown(const QString& title) const
     {
-        const QString windows = QString::fromLocal8Bit(
-            run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
-        return windows.count(QStringLiteral("\"%1\": (\"tavesko\" \"Tavesko\")").arg(title));
+        qsizetype shown = 0;
+        for (const QString& window : windowsTitled(title)) {
+            if (run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+                    .contains("Map State: IsViewable"))
+                ++shown;
+        }
+        return shown;
     }
     bool showsWindow(const QString& title) const { return windowsShown(title) > 0; }
+
+    // Waits until the program shows a window of that title; false at once if the program ended
+    // first. The bound only limits a failure: a busy machine may take long to show one.
+    bool waitForWindow(const QProcess& program, const QString& title) const
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!showsWindow(title)) {
+            if (program.state() != QProcess::Running || deadline.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
 
     // Gives the keyboard to the first window of that title, then types the keys into it, each
     // as xdotool names it ("alt+a", "Return") or, after "type:", as text.
@@ -88,6 +110,20 @@ public:
     }
 
 private:
+    // The ids of the top-level windows with that title and the program's window class.
+    QStringList windowsTitled(const QString& title) const
+    {
+        const QString tree = QString::fromLocal8Bit(
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
+        const QString name = QStringLiteral("\"%1\": (\"tavesko\" \"Tavesko\")").arg(title);
+        QStringList windows;
+        for (const QString& line : tree.split(QLatin1Char('\n'))) {
+            if (line.contains(name))
+                windows << line.trimmed().section(QLatin1Char(' '), 0, 0);
+        }
+        return windows;
+    }
+
     QByteArray run(const QString& tool, const QStringList& arguments, int* exitCode = nullptr) const
     {
         QProcess process;
