@@ -2,9 +2,9 @@
 // driven by the steps given on the command line and then ended as the program ends:
 //   progress=FRACTION, hide     the task-bar progress
 //   notify, withdraw            the notice, titled "Warning" and saying "Expired"
-//   shown                       waits, at most 5 s, until the notice is showing
+//   shown                       waits, at most 20 s, until the notice is showing
 //   hold, release               keeps the screen awake, and lets it blank again
-//   held                        waits, at most 5 s, until the screen saver has granted it
+//   held                        waits, at most 20 s, until the screen saver has granted it
 //   pause                       prints "paused", then waits for a line on standard input
 // Each step but "shown", "held" and "pause" prints how long it took, in seconds.
 //
@@ -23,9 +23,10 @@
 
 namespace {
 
+// Only bounds a desktop that never answers: a busy machine may take long to.
 bool waitUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(20000);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return done();

@@ -154,14 +154,14 @@ void TestDesktopNotices::alarmNotifiesOnlyAWindowOutOfSight()
     f.window().show();
     if (window == QLatin1String("active")) {
         QApplication::setActiveWindow(&f.window());
-        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window(), PatientWaitMs));
     } else if (window == QLatin1String("behind")) {
         other.show();
         QApplication::setActiveWindow(&other);
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QTest::qWaitForWindowActive(&other, PatientWaitMs));
     } else {
         f.window().showMinimized();
-        QTRY_VERIFY(f.window().isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(f.window().isMinimized(), PatientWaitMs);
     }
 
     // While each box is open, its notice is on the desktop and not yet withdrawn.
@@ -292,7 +292,7 @@ void TestDesktopNotices::programLeavesNothingBehindAtExit()
         for (const QString& line : std::as_const(expected))
             allExpected << QString(line).replace(QLatin1String("{id}"), QString::number(31 + run));
     }
-    QTRY_COMPARE(shell.calls(), allExpected);
+    QTRY_COMPARE_WITH_TIMEOUT(shell.calls(), allExpected, PatientWaitMs);
 }
 
 void TestDesktopNotices::programCarriesOnWithoutDesktop_data()

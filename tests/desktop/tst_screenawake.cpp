@@ -253,7 +253,8 @@ void TestScreenAwake::programLeavesNoInhibitBehindAtExit()
         return;
 
     const QString client = QStringLiteral("Tavesko client");
-    QTRY_COMPARE(saver.calls(), (QStringList{inhibit(4100, client), uninhibit(4100)}));
+    QTRY_COMPARE_WITH_TIMEOUT(saver.calls(), (QStringList{inhibit(4100, client), uninhibit(4100)}),
+                              PatientWaitMs);
 }
 
 void TestScreenAwake::programCarriesOnWithoutScreenSaver_data()
