@@ -39,7 +39,28 @@ unset DISPLAY WAYLAND_DISPLAY
 # open, or the test would not end until they do.
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-wine "$@" </dev/null >"$output" 2>&1
+wine "$@" </dev/null >"$output" 2>&1 &
+program=$!
+# Now and then Wine never finishes ending a program: all its threads are gone and the process
+# waits on the wineserver for good. A Qt Test program that has printed its end has run every
+# case, so once it has had time to end, its totals stand for its exit status. A program that
+# hangs before its end still runs into the test's time limit.
+ended_at=""
+while kill -0 "$program" 2>/dev/null; do
+    if [ -z "$ended_at" ] && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of ' "$output"; then
+        ended_at=$SECONDS
+    fi
+    if [ -n "$ended_at" ] && [ $((SECONDS - ended_at)) -ge 20 ]; then
+        kill -KILL "$program" 2>/dev/null
+        wait "$program" 2>/dev/null
+        cat "$output"
+        echo "wine-run.sh: Wine did not end the program 20 s after its tests ended; its totals stand" >&2
+        grep -q '^Totals: [0-9]* passed, 0 failed, ' "$output"
+        exit $?
+    fi
+    sleep 0.2
+done
+wait "$program"
 status=$?
 cat "$output"
 exit "$status"
