@@ -150,6 +150,46 @@ def measure_startup(programs, runs):
     return results
 
 
+def measure_startup_instructions(programs, runs):
+    """Instructions from exec to the first frame's flush under callgrind, which the machine's
+    load does not move: the start-up figure that a noisy machine cannot blur."""
+    log(f"start-up instructions: callgrind, {runs} runs of each program")
+
+    def one(name, program, run):
+        with xvfb() as display:
+            out = os.path.join(programs.home, f"callgrind.startup.{name}.{run}")
+            traced = subprocess.Popen(
+                ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}.%p",
+                 "--dump-after=QBackingStore::flush*", "--dump-instr=no", program],
+                env=programs.environment(display), cwd=programs.home,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            first_dump = f"{out}.{traced.pid}.1"
+            try:
+                deadline = time.monotonic() + 120
+                while not (os.path.exists(first_dump) and os.path.getsize(first_dump) > 0):
+                    if time.monotonic() > deadline or traced.poll() is not None:
+                        raise RuntimeError(f"{program} drew no frame under callgrind")
+                    time.sleep(0.1)
+                # The dump is written whole before the program goes on; give it time to close.
+                time.sleep(0.5)
+            finally:
+                traced.kill()
+                traced.wait()
+            with open(first_dump) as profile:
+                total = next(int(line.split()[1]) for line in profile
+                             if line.startswith(("summary:", "totals:")))
+        return name, total
+
+    results = {"tavesko": [], "bare": []}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        jobs = [pool.submit(one, name, program, run) for run in range(runs)
+                for name, program in (("tavesko", programs.tavesko), ("bare", programs.bare))]
+        for job in jobs:
+            name, total = job.result()
+            results[name].append(total)
+    return results
+
+
 def measure_steady(programs, runs, window):
     """Memory, idle and ticking: each run of the program beside a run of the bare window, on
     X servers of their own, started together in alternating order."""
@@ -348,6 +388,16 @@ def table_rows(results, args):
     ratio = median(start["tavesko"]) / median(start["bare"])
     rows.append(("Start-up, exec to first frame", spread(start["tavesko"], "ms"),
                  spread(start["bare"], "ms"), f"{ratio:.2f}x", "<= 1.05x", verdict(ratio <= 1.05)))
+    # Each run against the bare window's run beside it, so that a drift in the machine's load
+    # over the whole series falls on both.
+    pairs = [mine / base for mine, base in zip(start["tavesko"], start["bare"])]
+    rows.append(("Start-up, run by run", f"{median(pairs):.3f}x median", "",
+                 f"{percentile(pairs, 0.25):.2f}-{percentile(pairs, 0.75):.2f}x", "", ""))
+    counted = results.get("startup_instructions")
+    if counted:
+        mine, base = median(counted["tavesko"]), median(counted["bare"])
+        rows.append(("Start-up, instructions", f"{mine / 1e6:.1f} M", f"{base / 1e6:.1f} M",
+                     f"{mine / base:.3f}x", "", ""))
 
     steady = results["steady"]
 
@@ -470,7 +520,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", help="a Release build directory")
     parser.add_argument("--runs", type=int, default=5, help="runs of each program (5)")
-    parser.add_argument("--startup-runs", type=int, default=21, help="start-up runs (21)")
+    parser.add_argument("--startup-runs", type=int, default=61, help="start-up runs (61)")
     parser.add_argument("--window", type=float, default=30, help="idle and ticking seconds (30)")
     parser.add_argument("--lag-seconds", type=float, default=60, help="lag run length (60)")
     parser.add_argument("--soak-hours", type=float, default=24, help="simulated hours (24)")
@@ -495,6 +545,7 @@ def main():
                 "soak_hours": args.soak_hours,
                 "lag_seconds": args.lag_seconds,
                 "startup": measure_startup(programs, args.startup_runs),
+                "startup_instructions": measure_startup_instructions(programs, args.runs),
                 "steady": measure_steady(programs, args.runs, args.window),
                 "lag_idle": measure_lag(programs, args.lag_seconds, loaded=False),
                 "lag_loaded": measure_lag(programs, args.lag_seconds, loaded=True),
