@@ -20,6 +20,7 @@ void AttemptRecorder::started(double lengthSeconds, double now)
     m_attempt->began = m_wallClock();
     m_attempt->lengthSeconds = lengthSeconds;
     m_runningSince = now;
+    m_measuredSeconds = 0.0;
     m_alarmCame = false;
     if (m_sink)
         m_sink->attemptBegun(*m_attempt);
@@ -80,7 +81,7 @@ void AttemptRecorder::close(double now)
 
 void AttemptRecorder::addRunningTime(double now)
 {
-    m_attempt->usedSeconds += std::max(0.0, now - *m_runningSince);
+    m_measuredSeconds += std::max(0.0, now - *m_runningSince);
     m_runningSince.reset();
 }
 
@@ -88,10 +89,16 @@ void AttemptRecorder::settleStoppedResult()
 {
     // A Stop after the length has passed is over time even when the alarm's tick came late and
     // the alarm had not sounded yet. A negative length counts away from zero and never ends.
-    const double overtime = m_attempt->usedSeconds - m_attempt->lengthSeconds;
-    const bool over = m_alarmCame || (m_attempt->lengthSeconds >= 0.0 && overtime >= 0.0);
+    const double length = m_attempt->lengthSeconds;
+    const bool over = m_alarmCame || (length >= 0.0 && m_measuredSeconds >= length);
     m_attempt->result = over ? AttemptResult::OverTime : AttemptResult::InTime;
-    m_attempt->overtimeSeconds = over ? std::max(0.0, overtime) : 0.0;
+    // The figures read zero, and the alarm comes, up to half a second before the exact end, and
+    // each Resume drops the fraction of a second the Stop left: the running time measured at the
+    // alarm can fall short of the length. Once the alarm has come the whole length was spent, so
+    // the measured time is raised to it; where it is more (a late tick, the time after the alarm)
+    // it is what the user really took and stands.
+    m_attempt->usedSeconds = m_alarmCame ? std::max(m_measuredSeconds, length) : m_measuredSeconds;
+    m_attempt->overtimeSeconds = over ? std::max(0.0, m_attempt->usedSeconds - length) : 0.0;
 }
 
 void AttemptRecorder::send()

@@ -46,6 +46,8 @@ private:
     std::optional<Attempt> m_attempt;
     // The clock reading at which the attempt last began to run; none while it is stopped.
     std::optional<double> m_runningSince;
+    // The running time on the steady clock, before it is recorded as the time used.
+    double m_measuredSeconds = 0.0;
     bool m_alarmCame = false;
 };
 

@@ -98,6 +98,29 @@ void TestAttemptHistory::recordsEachAttempt_data()
         << "type 5; start; tick 8; stop; end" << QStringList{"5 8.0 over time 3.0"};
     QTest::newRow("late tick: Stop after the end, before the alarm's tick")
         << "type 5; start; tick 1; wait 6; stop; end" << QStringList{"5 7.0 over time 2.0"};
+    QTest::newRow("alarm at exactly the length")
+        << "type 5; start; tick 5; stop; end" << QStringList{"5 5.0 over time 0.0"};
+    QTest::newRow("alarm as the figures round to zero: the time used is the length")
+        << "type 5; start; tick 4.51; stop; end" << QStringList{"5 5.0 over time 0.0"};
+    QTest::newRow("early alarm, Stop before the exact end: still the length")
+        << "type 5; start; tick 4.6; wait 0.3; stop; end" << QStringList{"5 5.0 over time 0.0"};
+    QTest::newRow("early alarm, closed by the end at once")
+        << "type 5; start; tick 4.6; end" << QStringList{"5 5.0 over time 0.0"};
+    QTest::newRow("early alarm, closed by the next Start at once")
+        << "type 5; start; tick 4.6; start; tick 1; stop; end"
+        << QStringList{"5 5.0 over time 0.0", "5 1.0 in time 0.0"};
+    // Each Resume goes on from the whole seconds shown, 6 for 6.4 and 2 for 2.4 left: 0.8 s of
+    // the length is never run, and the alarm comes at 8.8 s.
+    QTest::newRow("after Stops and Resumes: the length, not the time run")
+        << "type 10; start; tick 3.6; stop; wait 2; resume; tick 3.6; stop; resume; tick 1.6; "
+           "stop; end"
+        << QStringList{"10 10.0 over time 0.0"};
+    QTest::newRow("after Stops and Resumes: the overtime begins past the length")
+        << "type 10; start; tick 3.6; stop; resume; tick 3.6; stop; resume; tick 1.6; wait 3; "
+           "stop; end"
+        << QStringList{"10 11.8 over time 1.8"};
+    QTest::newRow("a Stop just before the alarm stays in time")
+        << "type 5; start; tick 4.4; stop; end" << QStringList{"5 4.4 in time 0.0"};
     QTest::newRow("length 0: over time at the first tick")
         << "type 0; start; tick 0.1; end" << QStringList{"0 0.1 over time 0.1"};
     QTest::newRow("a negative length never ends")
