@@ -13,6 +13,7 @@
 #include "language/settingsplace.h"
 #include "mainwindow/form1.h"
 #include "startup/commandline.h"
+#include "startup/sessionrestart.h"
 #include "termination.h"
 #include "toolkit/qtnotifier.h"
 #include "toolkit/stayontop.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QSessionManager>
 #include <QSettings>
 #include <cstdio>
 
@@ -57,6 +59,16 @@ QString chooseExportFile(QWidget* owner, const QString& title, const QString& su
                                         QStringLiteral("CSV (*.csv)"));
 }
 
+// A session manager that saves the session gets a restart command that keeps the settings place.
+void keepSettingsPlaceOnRestart(const QApplication& app, const QStringList& arguments)
+{
+    QObject::connect(&app, &QGuiApplication::saveStateRequest,
+                     [arguments](QSessionManager& manager) {
+                         manager.setRestartCommand(
+                             tavesko::sessionRestartCommand(arguments, manager.restartCommand()));
+                     });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +91,7 @@ int main(int argc, char** argv)
     // Lets Wayland desktops match the window to its desktop entry and icon.
     const QString desktopEntry = QStringLiteral("io.github.tavesko.Tavesko");
     QGuiApplication::setDesktopFileName(desktopEntry);
+    keepSettingsPlaceOnRestart(app, arguments);
 
     const tavesko::ProgramClock clock;
     const auto sound = tavesko::makeProgramBeep();

@@ -10,8 +10,6 @@ namespace tavesko {
 
 namespace {
 
-constexpr char UserSettingsOption[] = "--user-settings";
-
 // Qt's own options, which QApplication takes from the command line itself, each with one dash
 // or two: those followed by their value, those that may carry it after "=", and those that stand
 // alone. X11 also knows -geometry, -title and -icon for the -qwindow ones, and -name, which the

@@ -7,6 +7,9 @@
 
 namespace tavesko {
 
+// The program's own option that keeps pelmo.ini in the user's configuration folder.
+inline constexpr char UserSettingsOption[] = "--user-settings";
+
 // What the command line asks for before any window opens: an answer to print and exit with, or a
 // window that keeps its settings file in the given place. The program's own options are
 // --user-settings, --version and --help; Qt's own options (-platform, -session, -style...) are
