@@ -107,6 +107,9 @@ Status newClient(SmsConn client, SmPointer, unsigned long* mask, SmsCallbacks* c
     return 1;
 }
 
+// A client that leaves ends the connection; libICE's own handler would end the whole process.
+void ignoreIOError(IceConn) {}
+
 // The client is the test's own program on this machine: no authentication.
 Bool anyHost(char*)
 {
@@ -166,6 +169,7 @@ void tellRestartCommand()
 int main()
 {
     char error[256] = "";
+    IceSetIOErrorHandler(ignoreIOError);
     if (!SmsInitialize("fakesessionmanager", "1.0", newClient, nullptr, anyHost, sizeof error,
                        error)) {
         std::fprintf(stderr, "fakesessionmanager: %s\n", error);
@@ -195,6 +199,8 @@ int main()
         if (session.saved && !session.told)
             tellRestartCommand();
     }
+    // Closing the listeners also removes the socket file they listened on.
+    IceFreeListenObjs(listenerCount, listeners);
     if (!session.saved) {
         std::fprintf(stderr, "fakesessionmanager: no client saved itself\n");
         return 1;

@@ -26,9 +26,11 @@ public:
         if (m_process.waitForReadyRead(10000))
             m_address = QString::fromLatin1(m_process.readLine().trimmed());
     }
+    // It ends by itself once its client has left, and only then removes its socket file.
     ~SessionManager()
     {
-        m_process.kill();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
         m_process.waitForFinished(5000);
     }
     SessionManager(const SessionManager&) = delete;
