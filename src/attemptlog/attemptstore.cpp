@@ -248,8 +248,13 @@ QStringList AttemptStore::liveOwners() const
     const QString prefix = log.fileName() + QLatin1Char('.');
     const QString suffix = QStringLiteral(".lock");
     QStringList live{m_owner};
-    for (const QString& name :
-         log.dir().entryList({prefix + QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden)) {
+    // Compared by hand, not by a name filter: a filter matches with a regular expression, whose
+    // per-thread state the Windows runtime frees before its destructor runs when this thread
+    // ends, which leaves the process unable to exit.
+    for (const QString& name : log.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (name.size() < prefix.size() + suffix.size() || !name.startsWith(prefix)
+            || !name.endsWith(suffix))
+            continue;
         const QString owner = name.mid(prefix.size()).chopped(suffix.size());
         if (owner == m_owner)
             continue;
