@@ -41,10 +41,9 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 wine "$@" </dev/null >"$output" 2>&1 &
 program=$!
-# Now and then Wine never finishes ending a program: all its threads are gone and the process
-# waits on the wineserver for good. A Qt Test program that has printed its end has run every
-# case, so once it has had time to end, its totals stand for its exit status. A program that
-# hangs before its end still runs into the test's time limit.
+# A Qt Test program that has printed its end must end soon after: one that does not has hung in
+# its exit, which a user's program must never do, and fails. A program that hangs before its end
+# runs into the test's time limit.
 ended_at=""
 while kill -0 "$program" 2>/dev/null; do
     if [ -z "$ended_at" ] && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of ' "$output"; then
@@ -54,9 +53,8 @@ while kill -0 "$program" 2>/dev/null; do
         kill -KILL "$program" 2>/dev/null
         wait "$program" 2>/dev/null
         cat "$output"
-        echo "wine-run.sh: Wine did not end the program 20 s after its tests ended; its totals stand" >&2
-        grep -q '^Totals: [0-9]* passed, 0 failed, ' "$output"
-        exit $?
+        echo "FAIL: the program did not end within 20 s after its tests ended: it hangs in its exit"
+        exit 1
     fi
     sleep 0.2
 done
