@@ -6,7 +6,7 @@
 // Prints one line of JSON: microseconds per change for both, as median, p99 and max.
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptrecorder.h"
-#include "attemptlog/attemptstore.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ QString summaryOf(std::vector<double> values)
 // thread waits for the log to report them written, as a user's next Start would come later.
 std::vector<double> throughTheLog(const QString& path, int attempts)
 {
-    AttemptLog log(path);
+    AttemptLog log(path, &makeSqliteAttemptStore);
     AttemptRecorder recorder(&log);
     std::vector<double> costs;
     int written = 0;
@@ -63,7 +63,7 @@ std::vector<double> throughTheLog(const QString& path, int attempts)
 
 std::vector<double> directly(const QString& path, int attempts)
 {
-    AttemptStore store(path);
+    SqliteAttemptStore store(path);
     store.open();
     std::vector<double> costs;
     for (int i = 0; i < attempts; ++i) {

@@ -3,8 +3,8 @@
 // the first opening in a run of the program. Beside it, in alternating runs, the same window on
 // an empty log, as the baseline of the same run. Prints one JSON object.
 #include "attemptlog/attemptlog.h"
-#include "attemptlog/attemptstore.h"
 #include "logwindow/attemptlogwindow.h"
+#include "sqlitestore/sqliteattemptstore.h"
 #include "toolkit/notifier.h"
 
 #include <QAbstractItemModel>
@@ -29,7 +29,7 @@ constexpr int Runs = 9;
 
 void fill(const QString& path, int count)
 {
-    tavesko::AttemptStore store(path);
+    tavesko::SqliteAttemptStore store(path);
     store.open();
     const QDateTime first(QDate(2026, 1, 1), QTime(8, 0));
     for (int i = 0; i < count; ++i) {
@@ -49,7 +49,7 @@ void fill(const QString& path, int count)
 double openMilliseconds(const QString& path, int expectedRows)
 {
     SilentNotifier notifier;
-    tavesko::AttemptLog log(path);
+    tavesko::AttemptLog log(path, &tavesko::makeSqliteAttemptStore);
     tavesko::AttemptLogWindow window({.log = log, .notifier = notifier, .chooseExportFile = {}},
                                      tavesko::EnglishFlag, nullptr);
     const auto* table = window.findChild<QTableView*>();

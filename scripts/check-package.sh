@@ -68,26 +68,44 @@ answer=$(/usr/bin/tavesko --version) || fail "tavesko --version exits with $?"
 # The installed program opens its window with what the package brought, in a virtual screen: a
 # window of class "Tavesko" (what the desktop entry's StartupWMClass names) with the program's
 # title in either language. It runs in a directory of its own, where its settings file may come
-# and go.
+# and go, and a Start there records an attempt in a data folder of its own, through the store
+# module the package brought.
 run_dir=$(mktemp -d)
-(cd "$run_dir" && xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash -c '
+(cd "$run_dir" && XDG_DATA_HOME="$run_dir/data" \
+    xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash -c '
+    attempts() {
+        python3 -c "import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute(\"SELECT count(*) FROM attempts\").fetchone()[0])" \
+            "$XDG_DATA_HOME/tavesko/attempts.sqlite" 2>/dev/null || echo 0
+    }
     /usr/bin/tavesko &
     program=$!
+    window=
     for _ in $(seq 100); do
         if xwininfo -root -tree | grep -qE "\"(Tavesko|Dorvane)\": \(\"tavesko\" \"Tavesko\"\)"; then
-            kill "$program"
-            exit 0
+            window=$(xdotool search --class Tavesko | head -n1)
+            break
         fi
         kill -0 "$program" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
         sleep 0.1
     done
+    [ -n "$window" ] || { kill "$program"; echo "no window of the program after 10 seconds"; exit 1; }
+    # The entry holds the last length, if any: thirty seconds replace it, and Enter starts.
+    xdotool windowfocus --sync "$window" key ctrl+a type 30
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ "$(attempts)" -ge 1 ] && break
+        sleep 0.1
+    done
     kill "$program"
-    echo "no window of the program after 10 seconds"
-    exit 1') || fail "the installed program does not start"
+    wait "$program" || true
+    [ "$(attempts)" -ge 1 ] || { echo "no attempt recorded 10 seconds after a Start"; exit 1; }
+    echo "the installed program started and recorded an attempt"') \
+    || fail "the installed program does not start or records no attempt"
 rm -rf "$run_dir"
 
 remove_package
 [ ! -e /usr/bin/tavesko ] || fail "/usr/bin/tavesko is still there after removing the package"
+[ ! -e /usr/lib/tavesko ] || fail "/usr/lib/tavesko is still there after removing the package"
 
 if [ "$failures" -ne 0 ]; then
     echo "check-package: $failures failed" >&2

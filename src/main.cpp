@@ -1,6 +1,7 @@
 #include "about/frmabout.h"
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptlogfolder.h"
+#include "attemptstores.h"
 #include "countdown/programclock.h"
 #include "desktop/expirynotice.h"
 #include "desktop/programbeep.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
         return new tavesko::FrmAbout(notifier, systemInfo.launcher(), owner);
     };
     // Declared before the window, so that the attempt's close at the end is written before it goes.
-    tavesko::AttemptLog attemptLog(tavesko::attemptLogPath());
+    tavesko::AttemptLog attemptLog(tavesko::attemptLogPath(), tavesko::programAttemptStores());
     tavesko::QtTranslations qtTranslations;
     tavesko::Form1 window(
         {.clock = clock,

@@ -1,6 +1,6 @@
 #include "attemptlog.h"
 
-#include "attemptstore.h"
+#include "unavailableattemptstore.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -8,9 +8,10 @@
 
 namespace tavesko {
 
-AttemptLog::AttemptLog(QString path, QObject* parent)
+AttemptLog::AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* parent)
     : QObject(parent)
     , m_path(std::move(path))
+    , m_makeStore(std::move(makeStore))
 {
     qRegisterMetaType<QList<Attempt>>();
     qRegisterMetaType<AttemptLogStatus>();
@@ -92,12 +93,21 @@ void AttemptLog::post(Job job)
 
 void AttemptLog::startThread()
 {
-    m_store = std::make_unique<AttemptStore>(m_path);
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("attempt log"));
     m_worker = new QObject;
     m_worker->moveToThread(m_thread.get());
     m_thread->start();
+    // The first job of all, so that loading the store's code never holds up the window's thread.
+    QMetaObject::invokeMethod(
+        m_worker, [this] { makeStore(); }, Qt::QueuedConnection);
+}
+
+void AttemptLog::makeStore()
+{
+    m_store = m_makeStore(m_path);
+    if (!m_store)
+        m_store = std::make_unique<UnavailableAttemptStore>();
 }
 
 void AttemptLog::afterJob(AttemptStore& store, bool changedContent)

@@ -3,6 +3,7 @@
 #include "attempt.h"
 #include "attemptlogstatus.h"
 #include "attemptsink.h"
+#include "attemptstore.h"
 
 #include <QList>
 #include <QObject>
@@ -15,17 +16,16 @@ class QThread;
 
 namespace tavesko {
 
-class AttemptStore;
-
 // The window thread's face of the attempt log. Every read and write runs in order on a thread of
 // its own, so that a slow or stuck disk never delays a tick or the alarm; each call here only
 // hands the work over and returns. Nothing is opened until the first call: the program's start
-// never touches the file.
+// never touches the file, nor makes the store, which the log's thread makes with the factory
+// given; a store that cannot be made leaves a log that cannot be opened.
 class AttemptLog final : public QObject, public AttemptSink {
     Q_OBJECT
 
 public:
-    explicit AttemptLog(QString path, QObject* parent = nullptr);
+    AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* parent = nullptr);
     // Waits for the changes handed over so far to be written.
     ~AttemptLog() override;
 
@@ -53,10 +53,12 @@ private:
 
     void post(Job job);
     void startThread();
+    void makeStore();
     void afterJob(AttemptStore& store, bool changedContent);
     void reportStatus(const AttemptLogStatus& status);
 
     QString m_path;
+    AttemptStoreFactory m_makeStore;
     AttemptLogStatus m_status;
     std::unique_ptr<QThread> m_thread;
     // Lives on the log's thread: jobs are posted to it.

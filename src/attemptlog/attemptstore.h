@@ -4,75 +4,44 @@
 #include "attemptlogstatus.h"
 
 #include <QList>
-#include <QLockFile>
-#include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QSqlQuery;
-
 namespace tavesko {
 
-// The attempt log's SQLite file, read and written in the calling thread: the window's thread
-// reaches it only through AttemptLog, which keeps it on a thread of its own. Every change is
-// committed at once, in WAL mode with full syncs, so that a crash or a power cut loses nothing
-// committed; a busy timeout lets two copies of the program write the same file. Each run marks
-// its attempts with an owner of its own and holds a lock file for it beside the log while the
-// log is open, so that an attempt still open is known to be interrupted only once its run has
-// died, not while another copy of the program is still timing it.
+// The attempt log's file, read and written in the calling thread: the window's thread reaches it
+// only through AttemptLog, which keeps it on a thread of its own. Every change is committed at
+// once. Nothing is opened when a store is made: it opens at the first call.
 class AttemptStore {
 public:
-    // The version of the file's layout this program writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 3;
-
-    // Nothing is opened yet.
-    explicit AttemptStore(QString path);
-    ~AttemptStore();
+    virtual ~AttemptStore() = default;
     AttemptStore(const AttemptStore&) = delete;
     AttemptStore& operator=(const AttemptStore&) = delete;
 
-    // Opens the file, making its folder, bringing an older layout up to date and closing as
-    // interrupted the attempts that runs which died left open. A file that cannot be read is moved
-    // aside and a new log begins. Tried again at every later call until it succeeds.
-    bool open();
+    // Opens the file; one that cannot be read is moved aside and a new log begins. Tried again at
+    // every later call until it succeeds.
+    virtual bool open() = 0;
 
     // The new attempt's id, or none when it could not be written.
-    std::optional<qint64> insert(const Attempt& attempt);
+    virtual std::optional<qint64> insert(const Attempt& attempt) = 0;
     // Writes the time used, result and overtime of the attempt with the given id.
-    bool update(const Attempt& attempt);
-    bool setNote(qint64 id, const QString& note);
-    bool remove(const QList<qint64>& ids);
-    bool clear();
+    virtual bool update(const Attempt& attempt) = 0;
+    virtual bool setNote(qint64 id, const QString& note) = 0;
+    virtual bool remove(const QList<qint64>& ids) = 0;
+    virtual bool clear() = 0;
     // Newest first.
-    QList<Attempt> attempts();
+    virtual QList<Attempt> attempts() = 0;
 
-    const AttemptLogStatus& status() const { return m_status; }
-    const QString& path() const { return m_path; }
+    virtual const AttemptLogStatus& status() const = 0;
 
-private:
-    enum class Failure { None, Unreadable, Unwritable };
-
-    Failure openFile();
-    Failure checkReadable();
-    Failure prepareForWriting();
-    Failure migrate();
-    bool upgradeLayout(QSqlQuery& query);
-    bool closeInterrupted(QSqlQuery& query);
-    bool holdOwnerLock();
-    QStringList liveOwners() const;
-    void closeFile();
-    bool moveAside();
-    bool write(QSqlQuery& query);
-    Failure failureOf(const QSqlQuery& query) const;
-
-    QString m_path;
-    QString m_owner;
-    std::unique_ptr<QLockFile> m_ownerLock;
-    QString m_connectionName;
-    QSqlDatabase m_database;
-    bool m_open = false;
-    AttemptLogStatus m_status;
+protected:
+    AttemptStore() = default;
 };
+
+// Makes the store of the log file at the given path, on the log's own thread; none when the
+// store's code cannot be had.
+using AttemptStoreFactory = std::function<std::unique_ptr<AttemptStore>(const QString& path)>;
 
 } // namespace tavesko

@@ -5,7 +5,7 @@
 //                                         "recorded <id> <seconds used>" once it is committed
 //   attemptwriter <file> open             one attempt left running: "open <id>", then waits
 // Ends with "writable 0" or "writable 1"; exit 0 when every attempt was written.
-#include "attemptlog/attemptstore.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3)
         return 2;
-    AttemptStore store(arguments[1]);
+    SqliteAttemptStore store(arguments[1]);
     const bool written = arguments[2] == QLatin1String("open")
                              ? leaveOpen(store)
                              : record(store, arguments.value(3).toInt());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attemptlog/attemptstore.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QFile>
 #include <QSqlDatabase>

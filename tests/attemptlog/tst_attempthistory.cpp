@@ -1,5 +1,6 @@
 #include "attemptlog/attemptlog.h"
 #include "form1fixture.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -142,7 +143,7 @@ void TestAttemptHistory::recordsEachAttempt()
     QFETCH(QString, script);
     QFETCH(QStringList, rows);
     QTemporaryDir dir;
-    AttemptLog log(dir.filePath(QStringLiteral("log/attempts.sqlite")));
+    AttemptLog log(dir.filePath(QStringLiteral("log/attempts.sqlite")), &makeSqliteAttemptStore);
     Form1Fixture f;
     f.attemptLog = &log;
 

@@ -1,7 +1,7 @@
 #include "attemptlog/attemptlog.h"
-#include "attemptlog/attemptstore.h"
 #include "form1fixture.h"
 #include "logfile.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -50,6 +50,7 @@ private Q_SLOTS:
     void opensNothingBeforeTheFirstStart();
     void statusReachesTheWindowThread_data();
     void statusReachesTheWindowThread();
+    void unwritableLogLeavesCountdownAlone_data();
     void unwritableLogLeavesCountdownAlone();
     void lockedFileDelaysNoTickNorAlarm();
     void notesRemovalAndClearing();
@@ -60,7 +61,7 @@ void TestAttemptLog::opensNothingBeforeTheFirstStart()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tavesko/attempts.sqlite"));
-    AttemptLog log(path);
+    AttemptLog log(path, &makeSqliteAttemptStore);
     Form1Fixture f;
     f.attemptLog = &log;
     f.window().show();
@@ -97,7 +98,7 @@ void TestAttemptLog::statusReachesTheWindowThread()
         QDir().mkpath(folder);
         writeFile(folder + QStringLiteral("/attempts.sqlite"), "no database");
     }
-    AttemptLog log(folder + QStringLiteral("/attempts.sqlite"));
+    AttemptLog log(folder + QStringLiteral("/attempts.sqlite"), &makeSqliteAttemptStore);
     QSignalSpy statusChanged(&log, &AttemptLog::statusChanged);
 
     log.requestAttempts();
@@ -110,11 +111,23 @@ void TestAttemptLog::statusReachesTheWindowThread()
     QCOMPARE(status.writable, writable);
 }
 
+void TestAttemptLog::unwritableLogLeavesCountdownAlone_data()
+{
+    QTest::addColumn<bool>("storeMade");
+    QTest::newRow("a file where the folder should be") << true;
+    // The store's code could not be loaded.
+    QTest::newRow("no store to be had") << false;
+}
+
 void TestAttemptLog::unwritableLogLeavesCountdownAlone()
 {
+    QFETCH(bool, storeMade);
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("tavesko")), "not a folder");
-    AttemptLog log(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
+    AttemptLog log(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")),
+                   [storeMade](const QString& path) {
+                       return storeMade ? makeSqliteAttemptStore(path) : nullptr;
+                   });
     Form1Fixture f;
     f.attemptLog = &log;
     QSignalSpy statusChanged(&log, &AttemptLog::statusChanged);
@@ -130,6 +143,12 @@ void TestAttemptLog::unwritableLogLeavesCountdownAlone()
                           "beep"}));
     QTRY_VERIFY_WITH_TIMEOUT(statusChanged.size() > 0, AnswerTimeout);
     QVERIFY(!log.status().writable);
+    QVERIFY(log.status().readable);
+    // A log window's request is answered all the same.
+    QSignalSpy answer(&log, &AttemptLog::attemptsLoaded);
+    log.requestAttempts();
+    QVERIFY(answer.wait(AnswerTimeout));
+    QCOMPARE(answer.at(0).at(0).value<QList<Attempt>>(), QList<Attempt>());
 }
 
 // Another program holds the file locked: the log's thread waits for it, the window does not.
@@ -137,10 +156,10 @@ void TestAttemptLog::lockedFileDelaysNoTickNorAlarm()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
-    AttemptStore(path).open();
+    SqliteAttemptStore(path).open();
     LogFile other(path);
     QVERIFY(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
-    AttemptLog log(path);
+    AttemptLog log(path, &makeSqliteAttemptStore);
     Form1Fixture f;
     f.attemptLog = &log;
     QSignalSpy changed(&log, &AttemptLog::changed);
@@ -163,7 +182,7 @@ void TestAttemptLog::notesRemovalAndClearing()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
-    AttemptLog log(path);
+    AttemptLog log(path, &makeSqliteAttemptStore);
     AttemptRecorder recorder(&log);
     for (int i = 0; i < 3; ++i) {
         recorder.started(60, i * 100);
@@ -194,7 +213,7 @@ void TestAttemptLog::changesHandedOverAreWrittenAtTheEnd()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     {
-        AttemptLog log(path);
+        AttemptLog log(path, &makeSqliteAttemptStore);
         AttemptRecorder recorder(&log);
         for (int i = 0; i < 20; ++i) {
             recorder.started(60, i * 100);
@@ -203,7 +222,7 @@ void TestAttemptLog::changesHandedOverAreWrittenAtTheEnd()
         recorder.started(60, 5000);
         recorder.ended(5010);
     }
-    AttemptStore store(path);
+    SqliteAttemptStore store(path);
     const QList<Attempt> attempts = store.attempts();
     QCOMPARE(attempts.size(), 21);
     QCOMPARE(attempts.front().result, AttemptResult::Interrupted);

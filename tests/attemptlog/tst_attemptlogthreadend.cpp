@@ -1,6 +1,6 @@
 #include "attemptlog/attemptlog.h"
-#include "attemptlog/attemptstore.h"
 #include "logfile.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -131,12 +131,12 @@ void TestAttemptLogThreadEnd::logThreadSetsUpNothingToDestroy()
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     if (unreadable)
         writeFile(path, QByteArray(4096, 'x'));
-    AttemptStore anotherRun(path);
+    SqliteAttemptStore anotherRun(path);
     if (anotherRunOpen)
         QVERIFY(anotherRun.open());
     forgetRegistrations();
     {
-        AttemptLog log(path);
+        AttemptLog log(path, &makeSqliteAttemptStore);
         useEveryJob(log);
         if (QTest::currentTestFailed())
             return;

@@ -1,5 +1,5 @@
-#include "attemptlog/attemptstore.h"
 #include "logfile.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -33,7 +33,7 @@ void writeEarlierLayout(const QString& path, int version)
 void writeCorruptLog(const QString& path)
 {
     {
-        AttemptStore store(path);
+        SqliteAttemptStore store(path);
         for (int i = 0; i < 50; ++i)
             store.insert(attemptOf(300, i, AttemptResult::InTime));
     }
@@ -46,7 +46,7 @@ void writeNewerLayout(const QString& path)
 {
     LogFile file(path);
     file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, shape TEXT)"));
-    file.run(QStringLiteral("PRAGMA user_version=%1").arg(AttemptStore::SchemaVersion + 1));
+    file.run(QStringLiteral("PRAGMA user_version=%1").arg(SqliteAttemptStore::SchemaVersion + 1));
 }
 
 QStringList rowsOf(AttemptStore& store)
@@ -100,14 +100,14 @@ void TestAttemptStore::bringsLayoutUpToDate()
     if (before == QLatin1String("second"))
         writeEarlierLayout(path, 2);
 
-    AttemptStore store(path);
+    SqliteAttemptStore store(path);
     QVERIFY(store.open());
     QCOMPARE(rowsOf(store), rows);
     QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
 
     LogFile file(path);
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(),
-             AttemptStore::SchemaVersion);
+             SqliteAttemptStore::SchemaVersion);
     QCOMPARE(file.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
     QCOMPARE(store.status(), AttemptLogStatus());
 }
@@ -133,7 +133,7 @@ void TestAttemptStore::movesUnreadableFileAside()
         writeNewerLayout(path);
     const QByteArray original = fileContent(path);
 
-    AttemptStore store(path);
+    SqliteAttemptStore store(path);
     QVERIFY(store.open());
 
     const AttemptLogStatus status = store.status();
@@ -155,7 +155,7 @@ void TestAttemptStore::unwritableFolderRecordsNothing()
     QTemporaryDir dir;
     // A file stands where the log's folder should be: even root cannot make the folder.
     writeFile(dir.filePath(QStringLiteral("tavesko")), "not a folder");
-    AttemptStore store(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
+    SqliteAttemptStore store(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
 
     QVERIFY(!store.open());
     QCOMPARE(store.insert(attemptOf(60, 1, AttemptResult::InTime)), std::nullopt);
@@ -170,7 +170,7 @@ void TestAttemptStore::everyChangeIsCommittedAtOnce()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
-    AttemptStore store(path);
+    SqliteAttemptStore store(path);
     LogFile other(path);
     const auto count = [&other] {
         return other.value(QStringLiteral("SELECT count(*) FROM attempts")).toInt();
@@ -204,7 +204,7 @@ void TestAttemptStore::everyChangeIsCommittedAtOnce()
 void TestAttemptStore::newestFirst()
 {
     QTemporaryDir dir;
-    AttemptStore store(dir.filePath(QStringLiteral("attempts.sqlite")));
+    SqliteAttemptStore store(dir.filePath(QStringLiteral("attempts.sqlite")));
     const QDateTime noon(QDate(2026, 12, 19), QTime(12, 0), Qt::UTC);
     for (const int minutes : {10, -60, 30}) {
         Attempt attempt = attemptOf(300, minutes, AttemptResult::InTime);

@@ -52,7 +52,7 @@ void TestAttemptWriters::killedWriterLosesNothingCommitted()
     const QStringList recorded = recordedBy(writer.output());
     QVERIFY(recorded.size() >= committed);
     QVERIFY(integrityHolds(path));
-    AttemptStore store(path);
+    SqliteAttemptStore store(path);
     QVERIFY(store.open());
     QCOMPARE(store.status(), AttemptLogStatus());
     const QStringList stored = storedIn(path);
@@ -71,14 +71,14 @@ void TestAttemptWriters::attemptIsInterruptedOnceItsProgramDied()
     writer.waitForLines(1);
     QVERIFY(writer.output().startsWith("open "));
     {
-        AttemptStore second(path);
+        SqliteAttemptStore second(path);
         const QList<Attempt> attempts = second.attempts();
         QCOMPARE(attempts.size(), 1);
         QCOMPARE(attempts[0].result, AttemptResult::Open);
     }
     writer.kill();
 
-    AttemptStore next(path);
+    SqliteAttemptStore next(path);
     const QList<Attempt> attempts = next.attempts();
     QCOMPARE(attempts.size(), 1);
     QCOMPARE(attempts[0].result, AttemptResult::Interrupted);

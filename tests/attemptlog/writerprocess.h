@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attemptlog/attemptstore.h"
 #include "logfile.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -23,7 +23,7 @@ inline QStringList recordedBy(const QByteArray& output)
 
 inline QStringList storedIn(const QString& path)
 {
-    tavesko::AttemptStore store(path);
+    tavesko::SqliteAttemptStore store(path);
     QStringList stored;
     for (const tavesko::Attempt& attempt : store.attempts())
         stored.prepend(QStringLiteral("%1 %2").arg(attempt.id).arg(attempt.usedSeconds, 0, 'f', 1));

@@ -5,6 +5,7 @@
 #include "logwindow/attemptlogwindow.h"
 #include "logwindow/durationtext.h"
 #include "recordingnotifier.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -58,7 +59,7 @@ class LogWindowFixture {
 public:
     explicit LogWindowFixture(int languageFlag = EnglishFlag,
                               const QString& fileName = QStringLiteral("attempts.sqlite"))
-        : log(std::make_unique<AttemptLog>(dir.filePath(fileName)))
+        : log(std::make_unique<AttemptLog>(dir.filePath(fileName), &makeSqliteAttemptStore))
         , window({.log = *log,
                   .notifier = notifier,
                   .chooseExportFile =
@@ -162,6 +163,7 @@ private Q_SLOTS:
     void exportWritesCsvThroughTheDialog_data();
     void exportWritesCsvThroughTheDialog();
     void unreadableLogIsMovedAsideAndSaidSo();
+    void unwritableFolderIsSaidSo_data();
     void unwritableFolderIsSaidSo();
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
@@ -425,7 +427,7 @@ void TestAttemptLogWindow::unreadableLogIsMovedAsideAndSaidSo()
         junk.write(QByteArray(4096, 'x'));
     }
     RecordingNotifier notifier;
-    AttemptLog log(dir.filePath(QStringLiteral("attempts.sqlite")));
+    AttemptLog log(dir.filePath(QStringLiteral("attempts.sqlite")), &makeSqliteAttemptStore);
     AttemptLogWindow window({.log = log, .notifier = notifier, .chooseExportFile = {}}, EnglishFlag,
                             nullptr);
     auto* status = window.findChild<QLabel*>(QStringLiteral("lblEstado"));
@@ -440,25 +442,41 @@ void TestAttemptLogWindow::unreadableLogIsMovedAsideAndSaidSo()
     QVERIFY(notifier.log.isEmpty());
 }
 
+void TestAttemptLogWindow::unwritableFolderIsSaidSo_data()
+{
+    QTest::addColumn<bool>("storeMade");
+    // A file standing where the log's folder should be: no write can succeed, even for root.
+    QTest::newRow("a file where the folder should be") << true;
+    // The store's code could not be loaded.
+    QTest::newRow("no store to be had") << false;
+}
+
 void TestAttemptLogWindow::unwritableFolderIsSaidSo()
 {
-    // A file standing where the log's folder should be: no write can succeed, even for root.
+    QFETCH(bool, storeMade);
     QTemporaryDir dir;
     {
         QFile blocker(dir.filePath(QStringLiteral("tavesko")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     RecordingNotifier notifier;
-    AttemptLog log(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")));
+    AttemptLog log(dir.filePath(QStringLiteral("tavesko/attempts.sqlite")),
+                   [storeMade](const QString& path) {
+                       return storeMade ? makeSqliteAttemptStore(path) : nullptr;
+                   });
     AttemptLogWindow window({.log = log, .notifier = notifier, .chooseExportFile = {}}, SpanishFlag,
                             nullptr);
     auto* status = window.findChild<QLabel*>(QStringLiteral("lblEstado"));
     QVERIFY(!status->isVisibleTo(&window));
     log.attemptBegun(attempt(Tuesday, QTime(9, 0), 300, 0, AttemptResult::Open));
+    QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
     window.showAndReload();
     QTRY_VERIFY(status->isVisible());
     QCOMPARE(status->text(), QString::fromUtf8("No se puede escribir el registro: los intentos no "
                                                "se están guardando."));
+    // The window's request is answered all the same, with nothing to show.
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(window.findChild<QTableView*>(QStringLiteral("tblIntentos"))->model()->rowCount(), 0);
     QVERIFY(notifier.log.isEmpty());
 }
 

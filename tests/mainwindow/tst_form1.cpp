@@ -1,5 +1,6 @@
 #include "form1fixture.h"
 #include "mainwindow/form1layout.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -511,7 +512,7 @@ void TestForm1::accessKeysOpenMenus()
     QFETCH(QString, triggered);
     // The log's item is offered only with a log to open.
     QTemporaryDir logDir;
-    AttemptLog log(logDir.filePath(QStringLiteral("attempts.sqlite")));
+    AttemptLog log(logDir.filePath(QStringLiteral("attempts.sqlite")), &makeSqliteAttemptStore);
     Form1Fixture f(&settings);
     f.attemptLog = &log;
     showActive(f);

@@ -1,4 +1,5 @@
 #include "form1fixture.h"
+#include "sqlitestore/sqliteattemptstore.h"
 #include "toolkit/qtnotifier.h"
 #include "toolkit/stayontop.h"
 
@@ -214,7 +215,7 @@ void TestOptions::windowSystemsThatLetAWindowStayOnTop()
 void TestOptions::attemptLogOpensInTheWindowsLanguage()
 {
     QTemporaryDir logDir;
-    AttemptLog log(logDir.filePath(QStringLiteral("attempts.sqlite")));
+    AttemptLog log(logDir.filePath(QStringLiteral("attempts.sqlite")), &makeSqliteAttemptStore);
     Form1Fixture f(&Spanish);
     f.attemptLog = &log;
     // Nothing of the log's window exists before it is asked for.

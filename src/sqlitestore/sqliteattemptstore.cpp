@@ -1,4 +1,4 @@
-#include "attemptstore.h"
+#include "sqliteattemptstore.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -30,7 +30,7 @@ const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Bus
 // Each step takes the file from one version to the next, so that a file of any earlier version
 // goes through the steps after it: the first made the attempts, the second gave them a note, the
 // third the run that owns them.
-const std::array<QString, AttemptStore::SchemaVersion> MigrationSteps{
+const std::array<QString, SqliteAttemptStore::SchemaVersion> MigrationSteps{
     QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                    " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
                    " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
@@ -116,19 +116,19 @@ Attempt attemptAt(const QSqlQuery& query)
 
 } // namespace
 
-AttemptStore::AttemptStore(QString path)
+SqliteAttemptStore::SqliteAttemptStore(QString path)
     : m_path(std::move(path))
     , m_owner(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_connectionName(newConnectionName())
 {
 }
 
-AttemptStore::~AttemptStore()
+SqliteAttemptStore::~SqliteAttemptStore()
 {
     closeFile();
 }
 
-bool AttemptStore::open()
+bool SqliteAttemptStore::open()
 {
     if (m_open)
         return true;
@@ -147,7 +147,7 @@ bool AttemptStore::open()
     return m_open;
 }
 
-AttemptStore::Failure AttemptStore::openFile()
+SqliteAttemptStore::Failure SqliteAttemptStore::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !holdOwnerLock())
         return Failure::Unwritable;
@@ -163,7 +163,7 @@ AttemptStore::Failure AttemptStore::openFile()
     return migrate();
 }
 
-AttemptStore::Failure AttemptStore::checkReadable()
+SqliteAttemptStore::Failure SqliteAttemptStore::checkReadable()
 {
     QSqlQuery query(m_database);
     const std::optional<int> version = userVersion(query);
@@ -177,7 +177,7 @@ AttemptStore::Failure AttemptStore::checkReadable()
     return query.value(0).toString() == QLatin1String("ok") ? Failure::None : Failure::Unreadable;
 }
 
-AttemptStore::Failure AttemptStore::prepareForWriting()
+SqliteAttemptStore::Failure SqliteAttemptStore::prepareForWriting()
 {
     QSqlQuery query(m_database);
     if (!switchToWal(query))
@@ -188,7 +188,7 @@ AttemptStore::Failure AttemptStore::prepareForWriting()
     return Failure::None;
 }
 
-AttemptStore::Failure AttemptStore::migrate()
+SqliteAttemptStore::Failure SqliteAttemptStore::migrate()
 {
     QSqlQuery query(m_database);
     // Immediate: a second copy starting at the same moment waits here, then finds the work done.
@@ -201,7 +201,7 @@ AttemptStore::Failure AttemptStore::migrate()
     return failure;
 }
 
-bool AttemptStore::upgradeLayout(QSqlQuery& query)
+bool SqliteAttemptStore::upgradeLayout(QSqlQuery& query)
 {
     const std::optional<int> version = userVersion(query);
     if (!version)
@@ -214,7 +214,7 @@ bool AttemptStore::upgradeLayout(QSqlQuery& query)
            && closeInterrupted(query) && query.exec(QStringLiteral("COMMIT"));
 }
 
-bool AttemptStore::closeInterrupted(QSqlQuery& query)
+bool SqliteAttemptStore::closeInterrupted(QSqlQuery& query)
 {
     const QStringList live = liveOwners();
     QStringList marks;
@@ -229,7 +229,7 @@ bool AttemptStore::closeInterrupted(QSqlQuery& query)
     return query.exec();
 }
 
-bool AttemptStore::holdOwnerLock()
+bool SqliteAttemptStore::holdOwnerLock()
 {
     if (m_ownerLock)
         return true;
@@ -242,7 +242,7 @@ bool AttemptStore::holdOwnerLock()
 
 // The owners whose run still holds its lock; a lock file that a dead run left is taken and
 // removed on the way, so that such files do not pile up.
-QStringList AttemptStore::liveOwners() const
+QStringList SqliteAttemptStore::liveOwners() const
 {
     const QFileInfo log(m_path);
     const QString prefix = log.fileName() + QLatin1Char('.');
@@ -267,7 +267,7 @@ QStringList AttemptStore::liveOwners() const
     return live;
 }
 
-void AttemptStore::closeFile()
+void SqliteAttemptStore::closeFile()
 {
     m_open = false;
     if (!m_database.isValid())
@@ -277,7 +277,7 @@ void AttemptStore::closeFile()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool AttemptStore::moveAside()
+bool SqliteAttemptStore::moveAside()
 {
     const QString aside = asideName(m_path);
     if (!QFile::rename(m_path, aside))
@@ -291,21 +291,21 @@ bool AttemptStore::moveAside()
     return true;
 }
 
-bool AttemptStore::write(QSqlQuery& query)
+bool SqliteAttemptStore::write(QSqlQuery& query)
 {
     const bool written = query.exec();
     m_status.writable = written;
     return written;
 }
 
-AttemptStore::Failure AttemptStore::failureOf(const QSqlQuery& query) const
+SqliteAttemptStore::Failure SqliteAttemptStore::failureOf(const QSqlQuery& query) const
 {
     const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
     return code == SqliteCorrupt || code == SqliteNotADatabase ? Failure::Unreadable
                                                                : Failure::Unwritable;
 }
 
-std::optional<qint64> AttemptStore::insert(const Attempt& attempt)
+std::optional<qint64> SqliteAttemptStore::insert(const Attempt& attempt)
 {
     if (!open())
         return std::nullopt;
@@ -325,7 +325,7 @@ std::optional<qint64> AttemptStore::insert(const Attempt& attempt)
     return query.lastInsertId().toLongLong();
 }
 
-bool AttemptStore::update(const Attempt& attempt)
+bool SqliteAttemptStore::update(const Attempt& attempt)
 {
     if (!open())
         return false;
@@ -339,7 +339,7 @@ bool AttemptStore::update(const Attempt& attempt)
     return write(query);
 }
 
-bool AttemptStore::setNote(qint64 id, const QString& note)
+bool SqliteAttemptStore::setNote(qint64 id, const QString& note)
 {
     if (!open())
         return false;
@@ -350,7 +350,7 @@ bool AttemptStore::setNote(qint64 id, const QString& note)
     return write(query);
 }
 
-bool AttemptStore::remove(const QList<qint64>& ids)
+bool SqliteAttemptStore::remove(const QList<qint64>& ids)
 {
     if (ids.isEmpty())
         return true;
@@ -366,7 +366,7 @@ bool AttemptStore::remove(const QList<qint64>& ids)
     return write(query);
 }
 
-bool AttemptStore::clear()
+bool SqliteAttemptStore::clear()
 {
     if (!open())
         return false;
@@ -375,7 +375,7 @@ bool AttemptStore::clear()
     return write(query);
 }
 
-QList<Attempt> AttemptStore::attempts()
+QList<Attempt> SqliteAttemptStore::attempts()
 {
     QList<Attempt> found;
     if (!open())
@@ -389,6 +389,11 @@ QList<Attempt> AttemptStore::attempts()
     while (query.next())
         found << attemptAt(query);
     return found;
+}
+
+std::unique_ptr<AttemptStore> makeSqliteAttemptStore(const QString& path)
+{
+    return std::make_unique<SqliteAttemptStore>(path);
 }
 
 } // namespace tavesko

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "attemptstore.h"
+
+namespace tavesko {
+
+// Stands for a store whose code could not be had: the log behaves as one whose folder cannot be
+// written, so that the window says attempts are not recorded and the countdown goes on.
+class UnavailableAttemptStore final : public AttemptStore {
+public:
+    UnavailableAttemptStore() = default;
+
+    bool open() override { return false; }
+    std::optional<qint64> insert(const Attempt&) override { return std::nullopt; }
+    bool update(const Attempt&) override { return false; }
+    bool setNote(qint64, const QString&) override { return false; }
+    bool remove(const QList<qint64>&) override { return false; }
+    bool clear() override { return false; }
+    QList<Attempt> attempts() override { return {}; }
+
+    const AttemptLogStatus& status() const override { return m_status; }
+
+private:
+    const AttemptLogStatus m_status{.readable = true, .movedAsideTo = {}, .writable = false};
+};
+
+} // namespace tavesko

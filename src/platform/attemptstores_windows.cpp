@@ -1,0 +1,12 @@
+#include "../attemptstores.h"
+
+#include "sqlitestore/sqliteattemptstore.h"
+
+namespace tavesko {
+
+AttemptStoreFactory programAttemptStores()
+{
+    return &makeSqliteAttemptStore;
+}
+
+} // namespace tavesko
