@@ -1,12 +1,16 @@
 // What recording an attempt costs the window thread: each Start and Stop handed to the attempt
 // log, timed on the calling thread, beside the same change written there directly (the commit
-// the log's own thread spares the window). The log file lies in a fresh folder of the given
-// directory, on its disk:
+// the log's own thread spares the window). Before that, the first Start of a run, which loads the
+// store module as the program does: the time to load it on the log's thread and the time to the
+// first commit, beside a first commit into a new file once the module is loaded. The store comes
+// from the module alone, as in the program, so that Qt SQL is not mapped before. The log files
+// lie in a fresh folder of the given directory, on its disk:
 //   tavesko_bench_attemptcost <directory> [--attempts N]
-// Prints one line of JSON: microseconds per change for both, as median, p99 and max.
+// Prints one line of JSON: microseconds per change for both, as median, p99 and max, and the
+// first Start's milliseconds.
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptrecorder.h"
-#include "sqlitestore/sqliteattemptstore.h"
+#include "attemptlog/attemptstoremodule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,11 +46,42 @@ QString summaryOf(std::vector<double> values)
         .arg(values.size());
 }
 
+struct FirstStart {
+    // Making the store on the log's thread: the module loaded, if it was not yet.
+    double madeMs = 0.0;
+    // From the Start handed over to the attempt committed.
+    double committedMs = 0.0;
+};
+
+// One Start into a new log, on a store made as given and timed where it is made.
+FirstStart firstStart(const QString& path, const AttemptStoreFactory& stores)
+{
+    FirstStart times;
+    AttemptLog log(path, [&times, &stores](const QString& logPath) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<AttemptStore> store = stores(logPath);
+        times.madeMs = double(timer.nsecsElapsed()) / 1e6;
+        return store;
+    });
+    bool committed = false;
+    QObject::connect(&log, &AttemptLog::changed, [&committed] { committed = true; });
+    QElapsedTimer timer;
+    timer.start();
+    AttemptRecorder recorder(&log);
+    recorder.started(300.0, 0.0);
+    while (!committed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    times.committedMs = double(timer.nsecsElapsed()) / 1e6;
+    return times;
+}
+
 // Start and Stop through the log, as the window calls them; between two attempts the window
 // thread waits for the log to report them written, as a user's next Start would come later.
-std::vector<double> throughTheLog(const QString& path, int attempts)
+std::vector<double> throughTheLog(const QString& path, const AttemptStoreFactory& stores,
+                                  int attempts)
 {
-    AttemptLog log(path, &makeSqliteAttemptStore);
+    AttemptLog log(path, stores);
     AttemptRecorder recorder(&log);
     std::vector<double> costs;
     int written = 0;
@@ -61,9 +96,10 @@ std::vector<double> throughTheLog(const QString& path, int attempts)
     return costs;
 }
 
-std::vector<double> directly(const QString& path, int attempts)
+std::vector<double> directly(const QString& path, const AttemptStoreFactory& stores, int attempts)
 {
-    SqliteAttemptStore store(path);
+    const std::unique_ptr<AttemptStore> made = stores(path);
+    AttemptStore& store = *made;
     store.open();
     std::vector<double> costs;
     for (int i = 0; i < attempts; ++i) {
@@ -91,11 +127,19 @@ int main(int argc, char** argv)
     const qsizetype at = arguments.indexOf(QStringLiteral("--attempts"));
     const int attempts = at > 0 ? arguments.value(at + 1).toInt() : 300;
     QTemporaryDir folder(arguments[1] + QStringLiteral("/attempts-XXXXXX"));
+    const AttemptStoreFactory stores = attemptStoresFromModule(QStringLiteral(STORE_MODULE));
+    const FirstStart first
+        = firstStart(folder.filePath(QStringLiteral("first/attempts.sqlite")), stores);
+    const FirstStart loaded
+        = firstStart(folder.filePath(QStringLiteral("loaded/attempts.sqlite")), stores);
     const std::vector<double> window
-        = throughTheLog(folder.filePath(QStringLiteral("log/attempts.sqlite")), attempts);
+        = throughTheLog(folder.filePath(QStringLiteral("log/attempts.sqlite")), stores, attempts);
     const std::vector<double> direct
-        = directly(folder.filePath(QStringLiteral("direct/attempts.sqlite")), attempts);
-    std::printf("{\"window_thread_us\": %s, \"direct_commit_us\": %s}\n",
-                qPrintable(summaryOf(window)), qPrintable(summaryOf(direct)));
+        = directly(folder.filePath(QStringLiteral("direct/attempts.sqlite")), stores, attempts);
+    std::printf("{\"window_thread_us\": %s, \"direct_commit_us\": %s, \"first_start_ms\": "
+                "{\"module_load\": %.3f, \"committed\": %.3f, \"module_loaded_store_made\": "
+                "%.3f, \"module_loaded_committed\": %.3f}}\n",
+                qPrintable(summaryOf(window)), qPrintable(summaryOf(direct)), first.madeMs,
+                first.committedMs, loaded.madeMs, loaded.committedMs);
     return 0;
 }

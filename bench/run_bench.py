@@ -280,11 +280,12 @@ def measure_attempt_cost(programs, runs):
     change committed there directly; the log file on the scratch directory's disk."""
     log(f"recording an attempt: {runs} runs")
     env = programs.environment()
-    results = {"window": [], "direct": []}
+    results = {"window": [], "direct": [], "first_start": []}
     for _ in range(runs):
         result = run_json([programs.attemptcost, programs.home], env, timeout=600)
         results["window"].append(result["window_thread_us"])
         results["direct"].append(result["direct_commit_us"])
+        results["first_start"].append(result["first_start_ms"])
     return results
 
 
@@ -483,6 +484,15 @@ def table_rows(results, args):
         rows.append(("Recording a change, med/p99/max", figures(attempt["window"]),
                      figures(attempt["direct"]), f"{ratio:.4f}x", "p99 < 1000 us",
                      verdict(window_p99 < 1000)))
+        # Runs of an earlier version of the bench have no first Start.
+        first = attempt.get("first_start")
+        if first:
+            load = median([r["module_load"] for r in first])
+            committed = median([r["committed"] for r in first])
+            loaded = median([r["module_loaded_committed"] for r in first])
+            rows.append(("First Start: module load / commit", f"{load:.2f} / {committed:.1f} ms",
+                         f"{loaded:.1f} ms, module loaded", f"{committed / loaded:.2f}x", "",
+                         ""))
 
     opened = results.get("log_window")
     if opened:
@@ -584,7 +594,10 @@ def main():
     if results.get("attempt_cost"):
         print("Recording a change: each Start and Stop of 300 attempts handed to the attempt log, "
               "timed on the window thread; beside it ('bare window' column) the same change "
-              "committed on that thread directly, as the log's own thread does it.")
+              "committed on that thread directly, as the log's own thread does it. First "
+              "Start: the store module loaded on the log's thread, and the first attempt "
+              "committed into a new log, beside the same into another new log once the module "
+              "is loaded.")
     soak = results["soak"]
     print(f"Soak: {soak['ticks']:,} ticks over {soak['simulated_seconds'] / 3600:.2f} simulated "
           f"hours in {soak['wall_seconds']:.1f} s; heap in use by simulated hour (KiB): "
