@@ -105,10 +105,11 @@ rm -rf "$run_dir"
 
 remove_package
 [ ! -e /usr/bin/tavesko ] || fail "/usr/bin/tavesko is still there after removing the package"
-[ ! -e /usr/lib/tavesko ] || fail "/usr/lib/tavesko is still there after removing the package"
+module_dir=/usr/lib/$(dpkg-architecture --query DEB_HOST_MULTIARCH)/tavesko
+[ ! -e "$module_dir" ] || fail "$module_dir is still there after removing the package"
 
 if [ "$failures" -ne 0 ]; then
     echo "check-package: $failures failed" >&2
     exit 1
 fi
-echo "check-package: the Debian package builds, installs, answers, starts and goes away"
+echo "check-package: the Debian package builds, installs, answers, starts, records an attempt and goes away"
