@@ -248,14 +248,14 @@ void TestAttemptLogWindow::statisticsForTheDayShownAndAllDays_data()
     QTest::addColumn<QString>("monday");
     QTest::addColumn<QString>("all");
     QTest::newRow("English") << EnglishFlag
-                             << "This day: 3 attempts, 2 in time, median 2:48.7, best 1:30"
-                             << "This day: 1 attempts, 1 in time, median 3:20, best 3:20"
-                             << "All days: 4 attempts, 3 in time, median 3:20, best 1:30";
+                             << "This day: 3 in all, 2 in time, median 2:48.7, best 1:30"
+                             << "This day: 1 in all, 1 in time, median 3:20, best 3:20"
+                             << "All days: 4 in all, 3 in time, median 3:20, best 1:30";
     QTest::newRow("Spanish")
         << SpanishFlag
-        << QString::fromUtf8("Este día: 3 intentos, 2 a tiempo, mediana 2:48.7, mejor 1:30")
-        << QString::fromUtf8("Este día: 1 intentos, 1 a tiempo, mediana 3:20, mejor 3:20")
-        << QString::fromUtf8("Todos los días: 4 intentos, 3 a tiempo, "
+        << QString::fromUtf8("Este día: 3 en total, 2 a tiempo, mediana 2:48.7, mejor 1:30")
+        << QString::fromUtf8("Este día: 1 en total, 1 a tiempo, mediana 3:20, mejor 3:20")
+        << QString::fromUtf8("Todos los días: 4 en total, 3 a tiempo, "
                              "mediana 3:20, mejor 1:30");
 }
 
