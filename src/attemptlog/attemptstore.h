@@ -31,7 +31,7 @@ public:
     virtual bool setNote(qint64 id, const QString& note) = 0;
     virtual bool remove(const QList<qint64>& ids) = 0;
     virtual bool clear() = 0;
-    // Newest first.
+    // Newest first; read even where the log cannot be written, as it stands.
     virtual QList<Attempt> attempts() = 0;
 
     virtual const AttemptLogStatus& status() const = 0;

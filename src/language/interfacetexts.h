@@ -34,6 +34,7 @@ enum class TextTarget {
     LogWindowTitle,
     LogPlace,
     LogUnreadable,
+    LogUnreadableLeft,
     LogUnwritable,
     LogTable,
     LogColumnBegan,

@@ -251,10 +251,16 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
 {
     m_status = status;
     QStringList lines;
-    if (!status.readable)
+    if (!status.readable && status.movedAsideTo.isEmpty())
+        lines << text(TextTarget::LogUnreadableLeft);
+    else if (!status.readable)
         lines << text(TextTarget::LogUnreadable).arg(shownPath(status.movedAsideTo));
     if (!status.writable)
         lines << text(TextTarget::LogUnwritable);
+    // What the log cannot keep is refused, the line above saying why; the export still works.
+    m_model->setNotesEditable(status.writable);
+    m_deleteButton->setEnabled(status.writable);
+    m_clearButton->setEnabled(status.writable);
     m_statusLabel->setText(lines.join(QLatin1Char('\n')));
     m_statusLabel->setAccessibleName(m_statusLabel->text());
     m_statusLabel->setVisible(!lines.isEmpty());

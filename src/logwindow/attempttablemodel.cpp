@@ -31,6 +31,11 @@ void AttemptTableModel::setResultWords(const QStringList& words)
         Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
 }
 
+void AttemptTableModel::setNotesEditable(bool editable)
+{
+    m_notesEditable = editable;
+}
+
 int AttemptTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_attempts.size());
@@ -91,12 +96,13 @@ QVariant AttemptTableModel::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags AttemptTableModel::flags(const QModelIndex& index) const
 {
     const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    return index.column() == Note ? flags | Qt::ItemIsEditable : flags;
+    return index.column() == Note && m_notesEditable ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || index.column() != Note || index.row() >= rowCount())
+    if (role != Qt::EditRole || index.column() != Note || !m_notesEditable
+        || index.row() >= rowCount())
         return false;
     Attempt& attempt = m_attempts[index.row()];
     const QString note = value.toString();

@@ -23,6 +23,8 @@ public:
     void setHeaders(const QStringList& headers);
     // The result words, in the order of AttemptResult.
     void setResultWords(const QStringList& words);
+    // Off while the log cannot be written, so that no note is typed only to be lost.
+    void setNotesEditable(bool editable);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +44,7 @@ private:
     QList<Attempt> m_attempts;
     QStringList m_headers;
     QStringList m_resultWords;
+    bool m_notesEditable = true;
 };
 
 } // namespace tavesko

@@ -366,6 +366,7 @@ void Form1::applyText(TextTarget target, const QString& text)
     case TextTarget::LogWindowTitle:
     case TextTarget::LogPlace:
     case TextTarget::LogUnreadable:
+    case TextTarget::LogUnreadableLeft:
     case TextTarget::LogUnwritable:
     case TextTarget::LogTable:
     case TextTarget::LogColumnBegan:

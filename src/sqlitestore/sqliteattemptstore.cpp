@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 #include <array>
@@ -26,6 +27,14 @@ constexpr int SqliteBusy = 5;
 // Long enough for the other copy of the program to finish its one-row commit on a slow disk.
 constexpr int BusyTimeoutMs = 10000;
 const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+const QString ReadOnlyConnectOptions
+    = ConnectOptions + QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+
+// How a log that cannot be written is read, in order. The first also reads the commits still in
+// the journal, which SQLite can do only where its shared-memory file is there or can be made; the
+// second takes the file as unchanging, which needs nothing beside it but sees the file alone.
+const std::array<QString, 2> ReadOnlyForms{QStringLiteral("mode=ro"),
+                                           QStringLiteral("mode=ro&immutable=1")};
 
 // Each step takes the file from one version to the next, so that a file of any earlier version
 // goes through the steps after it: the first made the attempts, the second gave them a note, the
@@ -69,6 +78,14 @@ QString asideName(const QString& path)
                                        .arg(info.completeBaseName(), stamp, count, info.suffix()));
     }
     return name;
+}
+
+// The log's name as SQLite reads a file name given as a URI, with the given query.
+QString readOnlyName(const QString& path, const QString& form)
+{
+    QUrl name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    name.setQuery(form);
+    return name.toString(QUrl::FullyEncoded);
 }
 
 // Qt binds a null text as SQL NULL, which a note never is.
@@ -151,16 +168,40 @@ SqliteAttemptStore::Failure SqliteAttemptStore::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !holdOwnerLock())
         return Failure::Unwritable;
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_database.setDatabaseName(m_path);
-    m_database.setConnectOptions(ConnectOptions);
-    if (!m_database.open())
-        return Failure::Unwritable;
-    if (const Failure failure = checkReadable(); failure != Failure::None)
+    if (const Failure failure = openConnection(m_path, ConnectOptions); failure != Failure::None)
         return failure;
     if (const Failure failure = prepareForWriting(); failure != Failure::None)
         return failure;
     return migrate();
+}
+
+SqliteAttemptStore::Failure SqliteAttemptStore::openConnection(const QString& name,
+                                                               const QString& options)
+{
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_database.setDatabaseName(name);
+    m_database.setConnectOptions(options);
+    if (!m_database.open())
+        return Failure::Unwritable;
+    return checkReadable();
+}
+
+// The attempts of a log that cannot be written, read without making or changing anything beside
+// it. An unreadable file stays where it is: it cannot be moved aside.
+QList<Attempt> SqliteAttemptStore::readOnlyAttempts()
+{
+    QList<Attempt> found;
+    for (const QString& form : ReadOnlyForms) {
+        const Failure failure = openConnection(readOnlyName(m_path, form), ReadOnlyConnectOptions);
+        if (failure == Failure::None)
+            found = selectAttempts();
+        closeFile();
+        if (failure == Failure::Unreadable)
+            m_status.readable = false;
+        if (failure != Failure::Unwritable)
+            break;
+    }
+    return found;
 }
 
 SqliteAttemptStore::Failure SqliteAttemptStore::checkReadable()
@@ -377,9 +418,12 @@ bool SqliteAttemptStore::clear()
 
 QList<Attempt> SqliteAttemptStore::attempts()
 {
+    return open() ? selectAttempts() : readOnlyAttempts();
+}
+
+QList<Attempt> SqliteAttemptStore::selectAttempts()
+{
     QList<Attempt> found;
-    if (!open())
-        return found;
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, began, length_seconds, used_seconds, result,"

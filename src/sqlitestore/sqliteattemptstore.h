@@ -38,6 +38,8 @@ public:
     bool setNote(qint64 id, const QString& note) override;
     bool remove(const QList<qint64>& ids) override;
     bool clear() override;
+    // Newest first. A log whose folder cannot be written is read as it stands, nothing made
+    // beside it.
     QList<Attempt> attempts() override;
 
     const AttemptLogStatus& status() const override { return m_status; }
@@ -47,6 +49,7 @@ private:
     enum class Failure { None, Unreadable, Unwritable };
 
     Failure openFile();
+    Failure openConnection(const QString& name, const QString& options);
     Failure checkReadable();
     Failure prepareForWriting();
     Failure migrate();
@@ -56,6 +59,8 @@ private:
     QStringList liveOwners() const;
     void closeFile();
     bool moveAside();
+    QList<Attempt> readOnlyAttempts();
+    QList<Attempt> selectAttempts();
     bool write(QSqlQuery& query);
     Failure failureOf(const QSqlQuery& query) const;
 

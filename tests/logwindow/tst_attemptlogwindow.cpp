@@ -3,6 +3,7 @@
 #include "language/interfacetexts.h"
 #include "logwindow/attemptchart.h"
 #include "logwindow/attemptlogwindow.h"
+#include "logwindow/attempttablemodel.h"
 #include "logwindow/durationtext.h"
 #include "recordingnotifier.h"
 #include "sqlitestore/sqliteattemptstore.h"
@@ -21,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#if defined(Q_OS_LINUX)
+#include "unwritablefolder.h"
+#endif
 
 using namespace tavesko;
 
@@ -165,6 +169,10 @@ private Q_SLOTS:
     void unreadableLogIsMovedAsideAndSaidSo();
     void unwritableFolderIsSaidSo_data();
     void unwritableFolderIsSaidSo();
+#if defined(Q_OS_LINUX)
+    void readOnlyLogIsShownAndKeptAsItIs_data();
+    void readOnlyLogIsShownAndKeptAsItIs();
+#endif
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
     void chartDrawsEachResultAtBothScales_data();
@@ -479,6 +487,90 @@ void TestAttemptLogWindow::unwritableFolderIsSaidSo()
     QCOMPARE(window.findChild<QTableView*>(QStringLiteral("tblIntentos"))->model()->rowCount(), 0);
     QVERIFY(notifier.log.isEmpty());
 }
+
+#if defined(Q_OS_LINUX)
+void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<QString>("statusText");
+    const QString unwritable
+        = QStringLiteral("The log cannot be written: attempts are not being recorded.");
+    QTest::newRow("a log with attempts") << true << unwritable;
+    QTest::newRow("a file that is no database")
+        << false << "The log could not be read, and it is left as it is.\n" + unwritable;
+}
+
+// A folder that cannot be written, a log in it: its attempts are shown, figured, drawn and
+// exported, and what would change them is refused, the status line saying why.
+void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
+{
+    QFETCH(bool, sound);
+    QFETCH(QString, statusText);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    if (sound) {
+        SqliteAttemptStore store(path);
+        for (const Attempt& each : twoDays())
+            QVERIFY(store.insert(each));
+    } else {
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+    }
+    const QMap<QString, QByteArray> before = folderContent(dir.path());
+    RecordingNotifier notifier;
+    QString exportPath;
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    AttemptLogWindow window({.log = log,
+                             .notifier = notifier,
+                             .chooseExportFile =
+                                 [&exportPath](QWidget*, const QString&, const QString&) {
+                                     return exportPath;
+                                 }},
+                            EnglishFlag, nullptr);
+    auto* table = window.findChild<QTableView*>(QStringLiteral("tblIntentos"));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("lblEstado"));
+    const UnwritableFolder folder(dir.path());
+    QVERIFY(folder.refusesNewFiles());
+    // Made by the user the test now runs as, so that the export can be written.
+    const QTemporaryDir exportDir;
+    exportPath = QDir(exportDir.path()).filePath(QStringLiteral("export.csv"));
+    window.showAndReload();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTRY_COMPARE(status->text(), statusText);
+    QVERIFY(status->isVisible());
+    QVERIFY(notifier.log.isEmpty());
+    if (!sound) {
+        QCOMPARE(table->model()->rowCount(), 0);
+        QCOMPARE(folderContent(dir.path()), before);
+        return;
+    }
+    QTRY_COMPARE(table->model()->rowCount(), 4);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblEstadisticasTodo"))->text(),
+             QStringLiteral("All days: 4 attempts, 3 in time, median 3:20, best 1:30"));
+    const QImage chart = window.findChild<AttemptChart*>()->grab().toImage();
+    QVERIFY(pixelsOf(chart, AttemptChart::colourOf(AttemptResult::OverTime)) > 400);
+    window.findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
+    QFile exported(exportPath);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(attemptsFromCsv(exported.readAll()).value_or(QList<Attempt>()).size(), 4);
+
+    // Nothing typed or chosen is lost unseen: the note and the buttons that change the log are off.
+    QAbstractItemModel* model = table->model();
+    QVERIFY(!model->flags(model->index(0, AttemptTableModel::Note)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(!model->setData(model->index(0, AttemptTableModel::Note), QStringLiteral("lost")));
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdVaciar"))->isEnabled());
+    // Asked all the same, the log refuses, and shows every attempt still.
+    QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
+    log.clear();
+    log.requestAttempts();
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(loaded.last().first().value<QList<Attempt>>().size(), 4);
+    QCOMPARE(folderContent(dir.path()), before);
+}
+#endif
 
 void TestAttemptLogWindow::everyControlHasAnAccessibleName_data()
 {
