@@ -548,7 +548,7 @@ void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
     }
     QTRY_COMPARE(table->model()->rowCount(), 4);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblEstadisticasTodo"))->text(),
-             QStringLiteral("All days: 4 attempts, 3 in time, median 3:20, best 1:30"));
+             QStringLiteral("All days: 4 in all, 3 in time, median 3:20, best 1:30"));
     const QImage chart = window.findChild<AttemptChart*>()->grab().toImage();
     QVERIFY(pixelsOf(chart, AttemptChart::colourOf(AttemptResult::OverTime)) > 400);
     window.findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
