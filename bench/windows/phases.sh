@@ -13,12 +13,8 @@ here=$PWD/bench/windows
 work=$PWD/build/windows-phases
 mkdir -p "$work"
 
-[ -f build/windows/src/tavesko.exe ] || fail "build tavesko.exe first: bash scripts/windows/build.sh"
-TAVESKO_WINDOWS_QT=$(bash scripts/windows/build-qt.sh | tail -n1)
-cmake -S bench/windows -B build/windows-bench/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$TAVESKO_WINDOWS_QT" >/dev/null || fail "cannot configure the bare window"
-cmake --build build/windows-bench/build >/dev/null || fail "cannot build the bare window"
+source bench/windows/bare-window.sh
+build_bare_window
 
 # The main source with the marks: the program's own first line, after the application object,
 # before the window is made and before and after it is shown; the first frame ends the run.
@@ -51,7 +47,7 @@ add_marks src/main.cpp 'tavesko::Form1' "$work/tavesko-main.cpp"
 add_marks bench/windows/bare.cpp 'tavesko::bench::BareWindow' "$work/bare-main.cpp"
 marked_copy build/windows src/tavesko.exe src/CMakeFiles/tavesko.dir/main.cpp.obj \
     "$work/tavesko-main.cpp" "$work/tavesko.exe" "$PWD/src"
-marked_copy build/windows-bench/build bare.exe CMakeFiles/bare.dir/bare.cpp.obj \
+marked_copy "$bare_window_build" bare.exe CMakeFiles/bare.dir/bare.cpp.obj \
     "$work/bare-main.cpp" "$work/bare.exe" "$here"
 
 rm -rf "$work/run"

@@ -13,12 +13,8 @@ fail() {
     exit 1
 }
 
-[ -f build/windows/src/tavesko.exe ] || fail "build tavesko.exe first: bash scripts/windows/build.sh"
-TAVESKO_WINDOWS_QT=$(bash scripts/windows/build-qt.sh | tail -n1)
-cmake -S bench/windows -B build/windows-bench/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$TAVESKO_WINDOWS_QT" >/dev/null || fail "cannot configure the bare window"
-cmake --build build/windows-bench/build >/dev/null || fail "cannot build the bare window"
+source bench/windows/bare-window.sh
+build_bare_window
 
 # Relinks the program of a build into the work folder with a map beside it, and strips it.
 relink_with_map() {
@@ -31,7 +27,7 @@ relink_with_map() {
 }
 
 relink_with_map build/windows src/tavesko.exe
-relink_with_map build/windows-bench/build bare.exe
+relink_with_map "$bare_window_build" bare.exe
 echo "stripped: tavesko.exe $(stat -c %s "$work/tavesko-stripped.exe") bytes," \
     "bare window $(stat -c %s "$work/bare-stripped.exe") bytes"
 python3 bench/windows/sizeparts.py "$work/tavesko.map" "$work/bare.map"

@@ -10,14 +10,10 @@ source tests/wine/wine-common.sh
 runs=${1:-9}
 
 program=$PWD/build/windows/src/tavesko.exe
-[ -f "$program" ] || fail "build tavesko.exe first: bash scripts/windows/build.sh"
-TAVESKO_WINDOWS_QT=$(bash scripts/windows/build-qt.sh | tail -n1)
+source bench/windows/bare-window.sh
+build_bare_window
 work=$PWD/build/windows-bench
-cmake -S bench/windows -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$TAVESKO_WINDOWS_QT" >/dev/null || fail "cannot configure the bare window"
-cmake --build "$work/build" >/dev/null || fail "cannot build the bare window"
-bare=$work/build/bare.exe
+bare=$bare_window_build/bare.exe
 
 rm -rf "$work/run"
 mkdir -p "$work/run"

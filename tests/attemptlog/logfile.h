@@ -61,3 +61,20 @@ inline tavesko::Attempt attemptOf(double lengthSeconds, double usedSeconds,
     attempt.result = result;
     return attempt;
 }
+
+// Overwrites the table pages of a sound log, as a failing disk might leave it.
+inline void spoilTablePages(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite) && file.seek(4096))
+        file.write(QByteArray(4096, '\xff'));
+}
+
+// A log laid out by a later version of the program than this one.
+inline void writeNewerLayout(const QString& path)
+{
+    LogFile file(path);
+    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, shape TEXT)"));
+    file.run(QStringLiteral("PRAGMA user_version=%1")
+                 .arg(tavesko::SqliteAttemptStore::SchemaVersion + 1));
+}

@@ -41,16 +41,7 @@ bool writeLogWithJournal(const QString& path)
 void writeCorruptLog(const QString& path)
 {
     writeClosedLog(path);
-    QFile file(path);
-    if (file.open(QIODevice::ReadWrite) && file.seek(4096))
-        file.write(QByteArray(4096, '\xff'));
-}
-
-void writeNewerLayout(const QString& path)
-{
-    LogFile file(path);
-    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, shape TEXT)"));
-    file.run(QStringLiteral("PRAGMA user_version=%1").arg(SqliteAttemptStore::SchemaVersion + 1));
+    spoilTablePages(path);
 }
 
 bool writeLog(const QString& kind, const QString& path)

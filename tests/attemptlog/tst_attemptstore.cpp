@@ -37,16 +37,7 @@ void writeCorruptLog(const QString& path)
         for (int i = 0; i < 50; ++i)
             store.insert(attemptOf(300, i, AttemptResult::InTime));
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadWrite) && file.seek(4096))
-        file.write(QByteArray(4096, '\xff'));
-}
-
-void writeNewerLayout(const QString& path)
-{
-    LogFile file(path);
-    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, shape TEXT)"));
-    file.run(QStringLiteral("PRAGMA user_version=%1").arg(SqliteAttemptStore::SchemaVersion + 1));
+    spoilTablePages(path);
 }
 
 QStringList rowsOf(AttemptStore& store)
