@@ -1,18 +1,12 @@
 #pragma once
 
+#include "attemptresult.h"
+
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
-#include <QStringView>
-#include <optional>
 
 namespace tavesko {
-
-// Open while it runs before the alarm; in time when its last Stop came before the alarm (a Resume
-// makes it open again); over time once the alarm has come, whatever follows; interrupted when a
-// new Start or the end of the program cut it short while it ran before the alarm, or the program
-// died while it did.
-enum class AttemptResult { Open, InTime, OverTime, Interrupted };
 
 // One countdown the user ran, from its Start to the next Start or the end of the program.
 struct Attempt {
@@ -30,11 +24,6 @@ struct Attempt {
 
     friend bool operator==(const Attempt&, const Attempt&) = default;
 };
-
-// The result's word as the log file and the CSV export keep it: "open", "in time", "over time",
-// "interrupted".
-QString resultWord(AttemptResult result);
-std::optional<AttemptResult> resultFromWord(QStringView word);
 
 } // namespace tavesko
 

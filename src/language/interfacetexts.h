@@ -1,8 +1,8 @@
 #pragma once
 
+#include "texttable.h"
+
 #include <QList>
-#include <QString>
-#include <QStringView>
 #include <span>
 
 namespace tavesko {
@@ -30,51 +30,10 @@ enum class TextTarget {
     WarnBeforeEndMenu,
     RepeatAlarmMenu,
     AttemptLogMenu,
-    // The attempt log window's own texts; "%1" and on stand for what the window fills in.
-    LogWindowTitle,
-    LogPlace,
-    LogUnreadable,
-    LogUnreadableLeft,
-    LogUnwritable,
-    LogTable,
-    LogColumnBegan,
-    LogColumnLength,
-    LogColumnUsed,
-    LogColumnResult,
-    LogColumnOvertime,
-    LogColumnNote,
-    LogResultOpen,
-    LogResultInTime,
-    LogResultOverTime,
-    LogResultInterrupted,
-    LogDeleteSelected,
-    LogClearAll,
-    LogExport,
-    LogDay,
-    LogDayStatistics,
-    LogAllStatistics,
-    LogStatistics,
-    LogChart,
-    LogConfirmClear,
-    LogExportTitle,
-    LogExportFailed,
 };
 
-// One row of the table of interface texts: where the text goes, and its two languages.
-struct InterfaceTextRow {
-    TextTarget target;
-    QStringView english;
-    QStringView spanish;
-};
-
-struct InterfaceText {
-    TextTarget target;
-    QString text;
-};
-
-// 1 selects English; any other value selects Spanish.
-constexpr int EnglishFlag = 1;
-constexpr int SpanishFlag = 0;
+using InterfaceTextRow = TextRow<TextTarget>;
+using InterfaceText = TextOf<TextTarget>;
 
 // Every row, in the order the texts are applied.
 std::span<const InterfaceTextRow> interfaceTextTable();

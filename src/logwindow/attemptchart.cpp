@@ -12,9 +12,6 @@ namespace tavesko {
 
 namespace {
 
-constexpr std::array<AttemptResult, 4> Results{AttemptResult::InTime, AttemptResult::OverTime,
-                                               AttemptResult::Open, AttemptResult::Interrupted};
-
 // A round step for the scale: 1, 2 or 5 times a power of ten seconds, at most five steps high.
 double scaleStep(double top)
 {
@@ -47,7 +44,7 @@ void AttemptChart::setAttempts(const QList<Attempt>& newestFirst)
     update();
 }
 
-void AttemptChart::setResultWords(const QStringList& words)
+void AttemptChart::setResultWords(const QHash<AttemptResult, QString>& words)
 {
     m_resultWords = words;
     update();
@@ -61,18 +58,7 @@ void AttemptChart::setLengthWord(const QString& word)
 
 QColor AttemptChart::colourOf(AttemptResult result)
 {
-    // Told apart by lightness as well as hue, for readers who do not see red and green apart.
-    switch (result) {
-    case AttemptResult::InTime:
-        return {0x2e, 0x8b, 0x57};
-    case AttemptResult::OverTime:
-        return {0xd0, 0x40, 0x00};
-    case AttemptResult::Open:
-        return {0x4a, 0x90, 0xd9};
-    case AttemptResult::Interrupted:
-        break;
-    }
-    return {0xa0, 0xa0, 0xa0};
+    return QColor::fromRgb(resultRow(result).rgb);
 }
 
 QSize AttemptChart::sizeHint() const
@@ -110,10 +96,10 @@ void AttemptChart::drawLegend(QPainter& painter, const QRect& area) const
     const QFontMetrics metrics(font());
     const int box = metrics.ascent();
     int x = area.left() + 8;
-    for (AttemptResult result : Results) {
-        painter.fillRect(QRect(x, area.top() + 3, box, box), colourOf(result));
+    for (const AttemptResultRow& row : AttemptResultTable) {
+        painter.fillRect(QRect(x, area.top() + 3, box, box), colourOf(row.result));
         x += box + 4;
-        const QString word = m_resultWords.value(static_cast<int>(result));
+        const QString word = m_resultWords.value(row.result);
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QPoint(x, area.top() + 3 + metrics.ascent()), word);
         x += metrics.horizontalAdvance(word) + 14;

@@ -2,6 +2,7 @@
 
 #include "attemptlog/attempt.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -19,8 +20,8 @@ public:
 
     // The day's attempts, newest first as the log gives them.
     void setAttempts(const QList<Attempt>& newestFirst);
-    // The result words for the legend, in the order of AttemptResult.
-    void setResultWords(const QStringList& words);
+    // The result words for the legend.
+    void setResultWords(const QHash<AttemptResult, QString>& words);
     // The legend's word for the line of the lengths.
     void setLengthWord(const QString& word);
     static QColor colourOf(AttemptResult result);
@@ -37,7 +38,7 @@ private:
     void drawBars(QPainter& painter, const QRect& plot, double top) const;
 
     QList<Attempt> m_oldestFirst;
-    QStringList m_resultWords;
+    QHash<AttemptResult, QString> m_resultWords;
     QString m_lengthWord;
 };
 

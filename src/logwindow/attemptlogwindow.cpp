@@ -30,14 +30,9 @@ public:
 
 namespace {
 
-constexpr std::array<TextTarget, AttemptTableModel::ColumnCount> ColumnTexts{
-    TextTarget::LogColumnBegan,  TextTarget::LogColumnLength,   TextTarget::LogColumnUsed,
-    TextTarget::LogColumnResult, TextTarget::LogColumnOvertime, TextTarget::LogColumnNote};
-
-// In the order of AttemptResult.
-constexpr std::array<TextTarget, 4> ResultTexts{
-    TextTarget::LogResultOpen, TextTarget::LogResultInTime, TextTarget::LogResultOverTime,
-    TextTarget::LogResultInterrupted};
+constexpr std::array<LogText, AttemptTableModel::ColumnCount> ColumnTexts{
+    LogText::ColumnBegan,  LogText::ColumnLength,   LogText::ColumnUsed,
+    LogText::ColumnResult, LogText::ColumnOvertime, LogText::ColumnNote};
 
 QString optionalDuration(const std::optional<double>& seconds)
 {
@@ -165,37 +160,36 @@ void AttemptLogWindow::connectEvents()
 void AttemptLogWindow::language(int LanguageFlag)
 {
     m_texts.clear();
-    for (const InterfaceText& entry : interfaceTexts(LanguageFlag))
+    for (const TextOf<LogText>& entry : logTexts(LanguageFlag))
         m_texts.insert(entry.target, entry.text);
 
-    setWindowTitle(text(TextTarget::LogWindowTitle));
+    setWindowTitle(text(LogText::WindowTitle));
     QStringList headers;
-    for (TextTarget column : ColumnTexts)
+    for (LogText column : ColumnTexts)
         headers << text(column);
     m_model->setHeaders(headers);
-    QStringList results;
-    for (TextTarget result : ResultTexts)
-        results << text(result);
+    QHash<AttemptResult, QString> results;
+    for (const AttemptResultRow& row : AttemptResultTable)
+        results.insert(row.result, text(resultText(row.result)));
     m_model->setResultWords(results);
     m_chart->setResultWords(results);
-    m_chart->setLengthWord(text(TextTarget::LogColumnLength).toLower());
+    m_chart->setLengthWord(text(LogText::ColumnLength).toLower());
 
-    m_table->setAccessibleName(text(TextTarget::LogTable));
-    m_chart->setAccessibleName(text(TextTarget::LogChart));
-    m_chart->setToolTip(text(TextTarget::LogChart));
-    const std::pair<QPushButton*, TextTarget> buttons[]
-        = {{m_deleteButton, TextTarget::LogDeleteSelected},
-           {m_clearButton, TextTarget::LogClearAll},
-           {m_exportButton, TextTarget::LogExport}};
+    m_table->setAccessibleName(text(LogText::Table));
+    m_chart->setAccessibleName(text(LogText::Chart));
+    m_chart->setToolTip(text(LogText::Chart));
+    const std::pair<QPushButton*, LogText> buttons[] = {{m_deleteButton, LogText::DeleteSelected},
+                                                        {m_clearButton, LogText::ClearAll},
+                                                        {m_exportButton, LogText::Export}};
     for (const auto& [button, target] : buttons) {
         button->setText(text(target));
         button->setAccessibleName(QString(text(target)).remove(QLatin1Char('&')));
     }
     fitColumns();
-    m_dayLabel->setText(text(TextTarget::LogDay));
-    m_dayLabel->setAccessibleName(QString(text(TextTarget::LogDay)).remove(QLatin1Char('&')));
+    m_dayLabel->setText(text(LogText::Day));
+    m_dayLabel->setAccessibleName(QString(text(LogText::Day)).remove(QLatin1Char('&')));
     m_days->setAccessibleName(m_dayLabel->accessibleName());
-    m_placeLabel->setText(text(TextTarget::LogPlace).arg(shownPath(m_services.log.path())));
+    m_placeLabel->setText(text(LogText::Place).arg(shownPath(m_services.log.path())));
     m_placeLabel->setAccessibleName(m_placeLabel->text());
     showStatus(m_status);
     showDay();
@@ -208,8 +202,9 @@ void AttemptLogWindow::fitColumns()
     const QFontMetrics metrics(m_table->font());
     const QFontMetrics heading(m_table->horizontalHeader()->font());
     int widestResult = 0;
-    for (TextTarget result : ResultTexts)
-        widestResult = std::max(widestResult, metrics.horizontalAdvance(text(result)));
+    for (const AttemptResultRow& row : AttemptResultTable)
+        widestResult
+            = std::max(widestResult, metrics.horizontalAdvance(text(resultText(row.result))));
     const std::array<int, AttemptTableModel::Note> samples{
         metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")),
         metrics.horizontalAdvance(QStringLiteral("00:00:00")),
@@ -222,7 +217,7 @@ void AttemptLogWindow::fitColumns()
     }
 }
 
-QString AttemptLogWindow::text(TextTarget target) const
+QString AttemptLogWindow::text(LogText target) const
 {
     return m_texts.value(target);
 }
@@ -252,11 +247,11 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
     m_status = status;
     QStringList lines;
     if (!status.readable && status.movedAsideTo.isEmpty())
-        lines << text(TextTarget::LogUnreadableLeft);
+        lines << text(LogText::UnreadableLeft);
     else if (!status.readable)
-        lines << text(TextTarget::LogUnreadable).arg(shownPath(status.movedAsideTo));
+        lines << text(LogText::Unreadable).arg(shownPath(status.movedAsideTo));
     if (!status.writable)
-        lines << text(TextTarget::LogUnwritable);
+        lines << text(LogText::Unwritable);
     // What the log cannot keep is refused, the line above saying why; the export still works.
     m_model->setNotesEditable(status.writable);
     m_deleteButton->setEnabled(status.writable);
@@ -292,16 +287,16 @@ void AttemptLogWindow::showDay()
         if (attempt.began.date() == day)
             ofTheDay << attempt;
     m_chart->setAttempts(ofTheDay);
-    m_dayStatistics->setText(statisticsText(TextTarget::LogDayStatistics, day));
-    m_allStatistics->setText(statisticsText(TextTarget::LogAllStatistics, std::nullopt));
+    m_dayStatistics->setText(statisticsText(LogText::DayStatistics, day));
+    m_allStatistics->setText(statisticsText(LogText::AllStatistics, std::nullopt));
     m_dayStatistics->setAccessibleName(m_dayStatistics->text());
     m_allStatistics->setAccessibleName(m_allStatistics->text());
 }
 
-QString AttemptLogWindow::statisticsText(TextTarget which, std::optional<QDate> day) const
+QString AttemptLogWindow::statisticsText(LogText which, std::optional<QDate> day) const
 {
     const AttemptStatistics figures = statisticsOf(m_model->attempts(), day);
-    return text(which).arg(text(TextTarget::LogStatistics)
+    return text(which).arg(text(LogText::Statistics)
                                .arg(figures.attempts)
                                .arg(figures.inTime)
                                .arg(optionalDuration(figures.medianUsedSeconds),
@@ -319,7 +314,7 @@ void AttemptLogWindow::deleteSelected()
 
 void AttemptLogWindow::clearAll()
 {
-    if (m_services.notifier.confirm(this, text(TextTarget::LogConfirmClear), windowTitle()))
+    if (m_services.notifier.confirm(this, text(LogText::ConfirmClear), windowTitle()))
         m_services.log.clear();
 }
 
@@ -327,7 +322,7 @@ void AttemptLogWindow::exportCsv()
 {
     if (!m_services.chooseExportFile)
         return;
-    const QString path = m_services.chooseExportFile(this, text(TextTarget::LogExportTitle),
+    const QString path = m_services.chooseExportFile(this, text(LogText::ExportTitle),
                                                      QStringLiteral("tavesko-attempts.csv"));
     if (path.isEmpty())
         return;
@@ -336,8 +331,7 @@ void AttemptLogWindow::exportCsv()
                          && file.write(attemptsToCsv(m_model->attempts())) >= 0 && file.commit();
     if (!written)
         m_services.notifier.messageBox(
-            this, text(TextTarget::LogExportFailed).arg(QDir::toNativeSeparators(path)),
-            windowTitle());
+            this, text(LogText::ExportFailed).arg(QDir::toNativeSeparators(path)), windowTitle());
 }
 
 } // namespace tavesko

@@ -2,7 +2,7 @@
 
 #include "attemptlog/attempt.h"
 #include "attemptlog/attemptlogstatus.h"
-#include "language/interfacetexts.h"
+#include "logwindowtexts.h"
 
 #include <QDate>
 #include <QHash>
@@ -50,21 +50,21 @@ public:
 private:
     void createControls();
     void connectEvents();
-    void applyText(TextTarget target, const QString& text);
-    QString text(TextTarget target) const;
+    void applyText(LogText target, const QString& text);
+    QString text(LogText target) const;
     void fitColumns();
 
     void showAttempts(const QList<Attempt>& attempts);
     void showStatus(const AttemptLogStatus& status);
     void fillDays();
     void showDay();
-    QString statisticsText(TextTarget which, std::optional<QDate> day) const;
+    QString statisticsText(LogText which, std::optional<QDate> day) const;
     void deleteSelected();
     void clearAll();
     void exportCsv();
 
     AttemptLogWindowServices m_services;
-    QHash<TextTarget, QString> m_texts;
+    QHash<LogText, QString> m_texts;
     AttemptLogStatus m_status;
     // Attempts came while a note was being typed: read them again once it is done.
     bool m_reloadDue = false;

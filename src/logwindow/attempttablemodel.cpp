@@ -24,7 +24,7 @@ void AttemptTableModel::setHeaders(const QStringList& headers)
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-void AttemptTableModel::setResultWords(const QStringList& words)
+void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& words)
 {
     m_resultWords = words;
     if (!m_attempts.isEmpty())
@@ -76,7 +76,7 @@ QString AttemptTableModel::textOf(const Attempt& attempt, int column) const
     case Used:
         return durationText(attempt.usedSeconds);
     case Result:
-        return m_resultWords.value(static_cast<int>(attempt.result));
+        return m_resultWords.value(attempt.result);
     case Overtime:
         return attempt.overtimeSeconds > 0 ? durationText(attempt.overtimeSeconds) : QString();
     case Note:

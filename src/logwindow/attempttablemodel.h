@@ -3,6 +3,7 @@
 #include "attemptlog/attempt.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -21,8 +22,8 @@ public:
     void setAttempts(QList<Attempt> attempts);
     const QList<Attempt>& attempts() const { return m_attempts; }
     void setHeaders(const QStringList& headers);
-    // The result words, in the order of AttemptResult.
-    void setResultWords(const QStringList& words);
+    // The result words as the window shows them.
+    void setResultWords(const QHash<AttemptResult, QString>& words);
     // Off while the log cannot be written, so that no note is typed only to be lost.
     void setNotesEditable(bool editable);
 
@@ -43,7 +44,7 @@ private:
 
     QList<Attempt> m_attempts;
     QStringList m_headers;
-    QStringList m_resultWords;
+    QHash<AttemptResult, QString> m_resultWords;
     bool m_notesEditable = true;
 };
 

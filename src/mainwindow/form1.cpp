@@ -363,35 +363,6 @@ void Form1::applyText(TextTarget target, const QString& text)
         return m_mnuRepetirAlarmaItem->setText(text);
     case TextTarget::AttemptLogMenu:
         return m_mnuRegistroItem->setText(text);
-    case TextTarget::LogWindowTitle:
-    case TextTarget::LogPlace:
-    case TextTarget::LogUnreadable:
-    case TextTarget::LogUnreadableLeft:
-    case TextTarget::LogUnwritable:
-    case TextTarget::LogTable:
-    case TextTarget::LogColumnBegan:
-    case TextTarget::LogColumnLength:
-    case TextTarget::LogColumnUsed:
-    case TextTarget::LogColumnResult:
-    case TextTarget::LogColumnOvertime:
-    case TextTarget::LogColumnNote:
-    case TextTarget::LogResultOpen:
-    case TextTarget::LogResultInTime:
-    case TextTarget::LogResultOverTime:
-    case TextTarget::LogResultInterrupted:
-    case TextTarget::LogDeleteSelected:
-    case TextTarget::LogClearAll:
-    case TextTarget::LogExport:
-    case TextTarget::LogDay:
-    case TextTarget::LogDayStatistics:
-    case TextTarget::LogAllStatistics:
-    case TextTarget::LogStatistics:
-    case TextTarget::LogChart:
-    case TextTarget::LogConfirmClear:
-    case TextTarget::LogExportTitle:
-    case TextTarget::LogExportFailed:
-        // The log window's own, which it applies itself.
-        return;
     }
 }
 

@@ -1,0 +1,58 @@
+#include "logwindowtexts.h"
+
+#include <array>
+
+namespace tavesko {
+
+namespace {
+
+constexpr std::array LogTextTable{
+    LogTextRow{LogText::WindowTitle, u"Attempt log", u"Registro de intentos"},
+    LogTextRow{LogText::Place, u"Kept in %1", u"Guardado en %1"},
+    LogTextRow{LogText::Unreadable,
+               u"The log could not be read: it was moved aside to %1 and a new log begun.",
+               u"No se pudo leer el registro: se apartó como %1 y se empezó uno nuevo."},
+    LogTextRow{LogText::UnreadableLeft, u"The log could not be read, and it is left as it is.",
+               u"No se pudo leer el registro, y se deja como está."},
+    LogTextRow{LogText::Unwritable, u"The log cannot be written: attempts are not being recorded.",
+               u"No se puede escribir el registro: los intentos no se están guardando."},
+    LogTextRow{LogText::Table, u"Attempts, newest first", u"Intentos, el más reciente primero"},
+    LogTextRow{LogText::ColumnBegan, u"Began", u"Inicio"},
+    LogTextRow{LogText::ColumnLength, u"Length", u"Duración"},
+    LogTextRow{LogText::ColumnUsed, u"Time used", u"Tiempo usado"},
+    LogTextRow{LogText::ColumnResult, u"Result", u"Resultado"},
+    LogTextRow{LogText::ColumnOvertime, u"Overtime", u"Exceso"},
+    LogTextRow{LogText::ColumnNote, u"Note", u"Nota"},
+    LogTextRow{LogText::ResultOpen, u"open", u"en curso"},
+    LogTextRow{LogText::ResultInTime, u"in time", u"a tiempo"},
+    LogTextRow{LogText::ResultOverTime, u"over time", u"fuera de tiempo"},
+    LogTextRow{LogText::ResultInterrupted, u"interrupted", u"interrumpido"},
+    LogTextRow{LogText::DeleteSelected, u"&Delete selected", u"&Borrar los seleccionados"},
+    LogTextRow{LogText::ClearAll, u"C&lear all...", u"&Vaciar el registro..."},
+    LogTextRow{LogText::Export, u"&Export CSV...", u"&Exportar CSV..."},
+    LogTextRow{LogText::Day, u"Da&y shown:", u"&Día mostrado:"},
+    LogTextRow{LogText::DayStatistics, u"This day: %1", u"Este día: %1"},
+    LogTextRow{LogText::AllStatistics, u"All days: %1", u"Todos los días: %1"},
+    LogTextRow{LogText::Statistics, u"%1 in all, %2 in time, median %3, best %4",
+               u"%1 en total, %2 a tiempo, mediana %3, mejor %4"},
+    LogTextRow{LogText::Chart, u"Time used per attempt on the day shown, with the length as a line",
+               u"Tiempo usado por intento en el día mostrado, con la duración como línea"},
+    LogTextRow{LogText::ConfirmClear, u"Delete every attempt in the log? This cannot be undone.",
+               u"¿Borrar todos los intentos del registro? No se puede deshacer."},
+    LogTextRow{LogText::ExportTitle, u"Export the attempt log",
+               u"Exportar el registro de intentos"},
+    LogTextRow{LogText::ExportFailed, u"Could not write %1", u"No se pudo escribir %1"},
+};
+
+static_assert(everyRowTranslated(LogTextTable),
+              "every log window text needs its English and Spanish");
+static_assert(everyTargetOnce(LogTextTable), "each log window text has one row");
+
+} // namespace
+
+QList<TextOf<LogText>> logTexts(int LanguageFlag)
+{
+    return textsOf(LogTextTable, LanguageFlag);
+}
+
+} // namespace tavesko

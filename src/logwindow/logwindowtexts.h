@@ -1,0 +1,63 @@
+#pragma once
+
+#include "attemptlog/attemptresult.h"
+#include "language/texttable.h"
+
+#include <QList>
+
+namespace tavesko {
+
+// Every text of the attempt log window that follows the language; "%1" and on stand for what the
+// window fills in.
+enum class LogText {
+    WindowTitle,
+    Place,
+    Unreadable,
+    UnreadableLeft,
+    Unwritable,
+    Table,
+    ColumnBegan,
+    ColumnLength,
+    ColumnUsed,
+    ColumnResult,
+    ColumnOvertime,
+    ColumnNote,
+    ResultOpen,
+    ResultInTime,
+    ResultOverTime,
+    ResultInterrupted,
+    DeleteSelected,
+    ClearAll,
+    Export,
+    Day,
+    DayStatistics,
+    AllStatistics,
+    Statistics,
+    Chart,
+    ConfirmClear,
+    ExportTitle,
+    ExportFailed,
+};
+
+using LogTextRow = TextRow<LogText>;
+
+// The texts of the language that LanguageFlag selects.
+QList<TextOf<LogText>> logTexts(int LanguageFlag);
+
+// The result's word as the window shows it.
+constexpr LogText resultText(AttemptResult result)
+{
+    switch (result) {
+    case AttemptResult::Open:
+        return LogText::ResultOpen;
+    case AttemptResult::InTime:
+        return LogText::ResultInTime;
+    case AttemptResult::OverTime:
+        return LogText::ResultOverTime;
+    case AttemptResult::Interrupted:
+        break;
+    }
+    return LogText::ResultInterrupted;
+}
+
+} // namespace tavesko
