@@ -8,6 +8,14 @@
 
 namespace tavesko {
 
+template <typename Report>
+void AttemptLog::afterChange(AttemptStore& store, bool written, Report report)
+{
+    afterJob(store);
+    if (written)
+        QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+}
+
 AttemptLog::AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* parent)
     : QObject(parent)
     , m_path(std::move(path))
@@ -36,7 +44,7 @@ void AttemptLog::requestAttempts()
 {
     post([this](AttemptStore& store) {
         QList<Attempt> attempts = store.attempts();
-        afterJob(store, false);
+        afterJob(store);
         QMetaObject::invokeMethod(
             this, [this, attempts = std::move(attempts)] { Q_EMIT attemptsLoaded(attempts); },
             Qt::QueuedConnection);
@@ -45,24 +53,42 @@ void AttemptLog::requestAttempts()
 
 void AttemptLog::setNote(qint64 id, const QString& note)
 {
-    post([this, id, note](AttemptStore& store) { afterJob(store, store.setNote(id, note)); });
+    post([this, id, note](AttemptStore& store) {
+        afterChange(store, store.setNote(id, note),
+                    [this, id, note] { Q_EMIT noteStored(id, note); });
+    });
 }
 
 void AttemptLog::remove(const QList<qint64>& ids)
 {
-    post([this, ids](AttemptStore& store) { afterJob(store, store.remove(ids)); });
+    post([this, ids](AttemptStore& store) {
+        afterChange(store, store.remove(ids), [this, ids] { Q_EMIT attemptsRemoved(ids); });
+    });
+}
+
+void AttemptLog::restore(const QList<Attempt>& attempts)
+{
+    post([this, attempts](AttemptStore& store) {
+        afterChange(store, store.restore(attempts),
+                    [this, attempts] { Q_EMIT attemptsRestored(attempts); });
+    });
 }
 
 void AttemptLog::clear()
 {
-    post([this](AttemptStore& store) { afterJob(store, store.clear()); });
+    post([this](AttemptStore& store) {
+        afterChange(store, store.clear(), [this] { Q_EMIT cleared(); });
+    });
 }
 
 void AttemptLog::attemptBegun(const Attempt& attempt)
 {
     post([this, attempt](AttemptStore& store) {
         m_currentId = store.insert(attempt);
-        afterJob(store, m_currentId.has_value());
+        Attempt stored = attempt;
+        stored.id = m_currentId.value_or(0);
+        afterChange(store, m_currentId.has_value(),
+                    [this, stored] { Q_EMIT attemptStored(stored); });
     });
 }
 
@@ -74,7 +100,7 @@ void AttemptLog::attemptChanged(const Attempt& attempt)
             return;
         Attempt stored = attempt;
         stored.id = *m_currentId;
-        afterJob(store, store.update(stored));
+        afterChange(store, store.update(stored), [this, stored] { Q_EMIT attemptStored(stored); });
     });
 }
 
@@ -110,7 +136,7 @@ void AttemptLog::makeStore()
         m_store = std::make_unique<UnavailableAttemptStore>();
 }
 
-void AttemptLog::afterJob(AttemptStore& store, bool changedContent)
+void AttemptLog::afterJob(AttemptStore& store)
 {
     if (store.status() != m_reportedStatus) {
         m_reportedStatus = store.status();
@@ -118,8 +144,6 @@ void AttemptLog::afterJob(AttemptStore& store, bool changedContent)
             this, [this, status = m_reportedStatus] { reportStatus(status); },
             Qt::QueuedConnection);
     }
-    if (changedContent)
-        QMetaObject::invokeMethod(this, &AttemptLog::changed, Qt::QueuedConnection);
 }
 
 void AttemptLog::reportStatus(const AttemptLogStatus& status)

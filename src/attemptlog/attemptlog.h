@@ -37,6 +37,8 @@ public:
     void requestAttempts();
     void setNote(qint64 id, const QString& note);
     void remove(const QList<qint64>& ids);
+    // Puts removed attempts back under their own ids.
+    void restore(const QList<Attempt>& attempts);
     void clear();
 
     void attemptBegun(const Attempt& attempt) override;
@@ -45,7 +47,16 @@ public:
 Q_SIGNALS:
     void attemptsLoaded(const QList<tavesko::Attempt>& attempts);
     void statusChanged(const tavesko::AttemptLogStatus& status);
-    // The log's content changed: an open log window reloads.
+    // What this log wrote, once it is written, so that a window changes only the rows concerned.
+    // An attempt begun or changed, with its id; its note is the one it was begun with, and
+    // only noteStored tells of a later one.
+    void attemptStored(const tavesko::Attempt& attempt);
+    void noteStored(qint64 id, const QString& note);
+    void attemptsRemoved(const QList<qint64>& ids);
+    void attemptsRestored(const QList<tavesko::Attempt>& attempts);
+    void cleared();
+    // The log's content changed in a way the signals above do not tell, such as another copy of
+    // the program writing it: an open log window reads it again.
     void changed();
 
 private:
@@ -54,7 +65,10 @@ private:
     void post(Job job);
     void startThread();
     void makeStore();
-    void afterJob(AttemptStore& store, bool changedContent);
+    void afterJob(AttemptStore& store);
+    // Reports the change once it is written, on the window's thread.
+    template <typename Report>
+    void afterChange(AttemptStore& store, bool written, Report report);
     void reportStatus(const AttemptLogStatus& status);
 
     QString m_path;

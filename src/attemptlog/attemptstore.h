@@ -30,6 +30,8 @@ public:
     virtual bool update(const Attempt& attempt) = 0;
     virtual bool setNote(qint64 id, const QString& note) = 0;
     virtual bool remove(const QList<qint64>& ids) = 0;
+    // Puts removed attempts back as they were, each under its own id.
+    virtual bool restore(const QList<Attempt>& attempts) = 0;
     virtual bool clear() = 0;
     // Newest first; read even where the log cannot be written, as it stands.
     virtual QList<Attempt> attempts() = 0;

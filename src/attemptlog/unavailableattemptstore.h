@@ -15,6 +15,7 @@ public:
     bool update(const Attempt&) override { return false; }
     bool setNote(qint64, const QString&) override { return false; }
     bool remove(const QList<qint64>&) override { return false; }
+    bool restore(const QList<Attempt>&) override { return false; }
     bool clear() override { return false; }
     QList<Attempt> attempts() override { return {}; }
 

@@ -4,28 +4,87 @@
 #include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptstatistics.h"
+#include "attemptsortfiltermodel.h"
 #include "attempttablemodel.h"
 #include "durationtext.h"
+#include "localday.h"
 #include "toolkit/notifier.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace tavesko {
 
-// The table, telling whether a note is being typed in it.
+// The table, telling whether a note is being typed in it, and finding its place again after its
+// rows are read afresh.
 class AttemptTable final : public QTableView {
 public:
     using QTableView::QTableView;
     bool isEditing() const { return state() == EditingState; }
+
+    // The attempts chosen, by id, and where the view stands.
+    struct Place {
+        QSet<qint64> selected;
+        std::optional<qint64> current;
+        int currentColumn = 0;
+        int scroll = 0;
+    };
+
+    Place place() const
+    {
+        Place kept;
+        for (const QModelIndex& row : selectionModel()->selectedRows())
+            kept.selected.insert(idOf(row));
+        if (currentIndex().isValid()) {
+            kept.current = idOf(currentIndex());
+            kept.currentColumn = currentIndex().column();
+        }
+        kept.scroll = verticalScrollBar()->value();
+        return kept;
+    }
+
+    void returnTo(const Place& kept)
+    {
+        QItemSelection selection;
+        QModelIndex current;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const QModelIndex first = model()->index(row, 0);
+            const qint64 id = idOf(first);
+            if (kept.selected.contains(id))
+                selection.select(first, model()->index(row, model()->columnCount() - 1));
+            if (kept.current == id)
+                current = model()->index(row, kept.currentColumn);
+        }
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        if (current.isValid())
+            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        // The scroll bar learns its new range only when the rows are laid out.
+        executeDelayedItemsLayout();
+        verticalScrollBar()->setValue(kept.scroll);
+    }
+
+private:
+    static qint64 idOf(const QModelIndex& index)
+    {
+        return index.siblingAtColumn(0).data(AttemptTableModel::IdRole).toLongLong();
+    }
 };
 
 namespace {
@@ -33,6 +92,9 @@ namespace {
 constexpr std::array<LogText, AttemptTableModel::ColumnCount> ColumnTexts{
     LogText::ColumnBegan,  LogText::ColumnLength,   LogText::ColumnUsed,
     LogText::ColumnResult, LogText::ColumnOvertime, LogText::ColumnNote};
+
+// Between the main window's frame and this one's.
+constexpr int PlacementGap = 8;
 
 QString optionalDuration(const std::optional<double>& seconds)
 {
@@ -55,6 +117,29 @@ QPushButton* namedButton(const char* name, QWidget* parent)
     return button;
 }
 
+// A screen reader meets the log as a window of its own, as it meets the main window, not as a
+// part of something else.
+QAccessibleInterface* accessibleLogWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(AttemptLogWindow::staticMetaObject.className())
+        || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// The left edge of a window of the given width beside the owner's frame: on its right where the
+// room allows, else on its left, else as far right as the room allows, over it.
+int besideOwner(const QRect& owner, int width, const QRect& room)
+{
+    const int right = owner.right() + 1 + PlacementGap;
+    if (right + width <= room.right() + 1)
+        return right;
+    const int left = owner.left() - PlacementGap - width;
+    if (left >= room.left())
+        return left;
+    return std::max(room.left(), room.right() + 1 - width);
+}
+
 } // namespace
 
 AttemptLogWindow::AttemptLogWindow(AttemptLogWindowServices services, int LanguageFlag,
@@ -63,9 +148,16 @@ AttemptLogWindow::AttemptLogWindow(AttemptLogWindowServices services, int Langua
     , m_services(std::move(services))
     , m_status(m_services.log.status())
 {
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(&accessibleLogWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
     setObjectName(QStringLiteral("frmRegistro"));
+    createActions();
     createControls();
     connectEvents();
+    connectLog();
     language(LanguageFlag);
     resize(720, 620);
 }
@@ -86,9 +178,16 @@ void AttemptLogWindow::createControls()
     m_placeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_model = new AttemptTableModel(this);
+    m_sorted = new AttemptSortFilterModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_ofTheDay = new AttemptSortFilterModel(this);
+    m_ofTheDay->setSourceModel(m_model);
+    m_ofTheDay->sort(AttemptTableModel::Began, Qt::DescendingOrder);
     m_table = new AttemptTable(this);
     m_table->setObjectName(QStringLiteral("tblIntentos"));
-    m_table->setModel(m_model);
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(AttemptTableModel::Began, Qt::DescendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -101,6 +200,7 @@ void AttemptLogWindow::createControls()
     m_deleteButton = namedButton("cmdBorrar", this);
     m_clearButton = namedButton("cmdVaciar", this);
     m_exportButton = namedButton("cmdExportar", this);
+    m_closeButton = namedButton("cmdCerrar", this);
 
     m_dayLabel = new QLabel(this);
     m_dayLabel->setObjectName(QStringLiteral("lblDia"));
@@ -124,6 +224,9 @@ void AttemptLogWindow::createControls()
     day->addWidget(m_dayLabel);
     day->addWidget(m_days);
     day->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_placeLabel, 1);
+    bottom->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_table, 3);
@@ -132,29 +235,64 @@ void AttemptLogWindow::createControls()
     layout->addWidget(m_dayStatistics);
     layout->addWidget(m_allStatistics);
     layout->addWidget(m_chart, 2);
-    layout->addWidget(m_placeLabel);
+    layout->addLayout(bottom);
     showStatus(m_status);
+}
+
+// The keys a desktop user tries first: Delete for the selection, Ctrl+Z to take it back. A note
+// being typed keeps both keys for its own text.
+void AttemptLogWindow::createActions()
+{
+    m_deleteAction = new QAction(this);
+    m_deleteAction->setShortcut(QKeySequence::Delete);
+    m_deleteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_undoAction = new QAction(this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_deleteAction);
+    addAction(m_undoAction);
 }
 
 void AttemptLogWindow::connectEvents()
 {
-    AttemptLog& log = m_services.log;
-    connect(&log, &AttemptLog::attemptsLoaded, this, &AttemptLogWindow::showAttempts);
-    connect(&log, &AttemptLog::statusChanged, this, &AttemptLogWindow::showStatus);
-    // A hidden window reads the log when it is shown again, not at every change.
-    connect(&log, &AttemptLog::changed, this, [this] {
-        if (isVisible())
-            m_services.log.requestAttempts();
-    });
-    connect(m_model, &AttemptTableModel::noteEdited, &log, &AttemptLog::setNote);
+    connect(m_model, &AttemptTableModel::noteEdited, &m_services.log, &AttemptLog::setNote);
     connect(m_table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (std::exchange(m_reloadDue, false))
             m_services.log.requestAttempts();
     });
+    // The days, the chart and the figures follow every change of the rows.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &AttemptLogWindow::fillDays);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &AttemptLogWindow::fillDays);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AttemptLogWindow::fillDays);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &AttemptLogWindow::showDay);
     connect(m_deleteButton, &QPushButton::clicked, this, &AttemptLogWindow::deleteSelected);
+    connect(m_deleteAction, &QAction::triggered, this, &AttemptLogWindow::deleteSelected);
+    connect(m_undoAction, &QAction::triggered, this, &AttemptLogWindow::undoDelete);
     connect(m_clearButton, &QPushButton::clicked, this, &AttemptLogWindow::clearAll);
     connect(m_exportButton, &QPushButton::clicked, this, &AttemptLogWindow::exportCsv);
-    connect(m_days, &QComboBox::currentIndexChanged, this, &AttemptLogWindow::showDay);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_days, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_followNewestDay = index == 0;
+        showDay();
+    });
+}
+
+// What this log wrote changes only its own rows; what it cannot tell (another copy of the program
+// wrote the file) is read afresh while the window is open, and when it opens.
+void AttemptLogWindow::connectLog()
+{
+    AttemptLog& log = m_services.log;
+    connect(&log, &AttemptLog::attemptsLoaded, this, &AttemptLogWindow::showAttempts);
+    connect(&log, &AttemptLog::statusChanged, this, &AttemptLogWindow::showStatus);
+    connect(&log, &AttemptLog::attemptStored, m_model, &AttemptTableModel::store);
+    connect(&log, &AttemptLog::noteStored, m_model, &AttemptTableModel::setNote);
+    connect(&log, &AttemptLog::attemptsRemoved, m_model, &AttemptTableModel::remove);
+    connect(&log, &AttemptLog::attemptsRestored, m_model, &AttemptTableModel::restore);
+    connect(&log, &AttemptLog::cleared, m_model, &AttemptTableModel::clear);
+    connect(&log, &AttemptLog::changed, this, [this] {
+        if (isVisible())
+            m_services.log.requestAttempts();
+    });
 }
 
 void AttemptLogWindow::language(int LanguageFlag)
@@ -180,7 +318,8 @@ void AttemptLogWindow::language(int LanguageFlag)
     m_chart->setToolTip(text(LogText::Chart));
     const std::pair<QPushButton*, LogText> buttons[] = {{m_deleteButton, LogText::DeleteSelected},
                                                         {m_clearButton, LogText::ClearAll},
-                                                        {m_exportButton, LogText::Export}};
+                                                        {m_exportButton, LogText::Export},
+                                                        {m_closeButton, LogText::Close}};
     for (const auto& [button, target] : buttons) {
         button->setText(text(target));
         button->setAccessibleName(QString(text(target)).remove(QLatin1Char('&')));
@@ -210,9 +349,11 @@ void AttemptLogWindow::fitColumns()
         metrics.horizontalAdvance(QStringLiteral("00:00:00")),
         metrics.horizontalAdvance(QStringLiteral("00:00:00.0")), widestResult,
         metrics.horizontalAdvance(QStringLiteral("00:00:00.0"))};
+    // The heading's room includes the sort arrow's.
+    const int arrow = heading.height();
     for (std::size_t column = 0; column < samples.size(); ++column) {
-        const int width
-            = std::max(samples[column], heading.horizontalAdvance(text(ColumnTexts[column])));
+        const int width = std::max(samples[column],
+                                   heading.horizontalAdvance(text(ColumnTexts[column])) + arrow);
         m_table->setColumnWidth(static_cast<int>(column), width + 24);
     }
 }
@@ -224,10 +365,36 @@ QString AttemptLogWindow::text(LogText target) const
 
 void AttemptLogWindow::showAndReload()
 {
+    if (!std::exchange(m_placed, true))
+        placeBesideOwner();
     show();
     raise();
     activateWindow();
     m_services.log.requestAttempts();
+}
+
+// The first time it opens: beside the main window, so that it covers none of it, and within the
+// main window's screen. Then where the user leaves it.
+void AttemptLogWindow::placeBesideOwner()
+{
+    const QWidget* owner = parentWidget();
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect frame = owner->frameGeometry();
+    const QRect room = owner->screen()->availableGeometry();
+    const int top
+        = std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
+    move(besideOwner(frame, width(), room), top);
+}
+
+void AttemptLogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // As a dialog does; a note being typed takes its Escape first.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AttemptLogWindow::showAttempts(const QList<Attempt>& attempts)
@@ -237,9 +404,9 @@ void AttemptLogWindow::showAttempts(const QList<Attempt>& attempts)
         m_reloadDue = true;
         return;
     }
+    const AttemptTable::Place kept = m_table->place();
     m_model->setAttempts(attempts);
-    fillDays();
-    showDay();
+    m_table->returnTo(kept);
 }
 
 void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
@@ -256,46 +423,61 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
     m_model->setNotesEditable(status.writable);
     m_deleteButton->setEnabled(status.writable);
     m_clearButton->setEnabled(status.writable);
+    m_deleteAction->setEnabled(status.writable);
+    m_undoAction->setEnabled(status.writable);
     m_statusLabel->setText(lines.join(QLatin1Char('\n')));
     m_statusLabel->setAccessibleName(m_statusLabel->text());
     m_statusLabel->setVisible(!lines.isEmpty());
 }
 
-// The days that have attempts, newest first; the day shown stays if it still has any.
+// The local days that have attempts, newest first; a day chosen stays if it still has any. The
+// attempts come newest first, so that only the first of each day is turned into local time.
 void AttemptLogWindow::fillDays()
 {
     const QDate shown = m_days->currentData().toDate();
-    const QSignalBlocker quiet(m_days);
-    m_days->clear();
-    QDate previous;
-    for (const Attempt& attempt : m_model->attempts()) {
-        const QDate day = attempt.began.date();
-        if (day == previous)
-            continue;
-        previous = day;
-        m_days->addItem(day.toString(Qt::ISODate), day);
+    {
+        const QSignalBlocker quiet(m_days);
+        m_days->clear();
+        std::optional<LocalDay> previous;
+        for (const Attempt& attempt : m_model->attempts()) {
+            if (previous && previous->holds(attempt.began))
+                continue;
+            const QDate day = LocalDay::of(attempt.began);
+            previous = LocalDay(day);
+            if (m_days->findData(day) < 0)
+                m_days->addItem(day.toString(Qt::ISODate), day);
+        }
+        const int kept = m_followNewestDay ? -1 : m_days->findData(shown);
+        m_days->setCurrentIndex(std::max(kept, 0));
     }
-    const int kept = m_days->findData(shown);
-    m_days->setCurrentIndex(kept >= 0 ? kept : 0);
+    showDay();
 }
 
 void AttemptLogWindow::showDay()
 {
-    const QDate day = m_days->currentData().toDate();
-    QList<Attempt> ofTheDay;
-    for (const Attempt& attempt : m_model->attempts())
-        if (attempt.began.date() == day)
-            ofTheDay << attempt;
+    m_ofTheDay->setDay(m_days->currentData().toDate());
+    const QList<Attempt> ofTheDay = attemptsOfTheDay();
     m_chart->setAttempts(ofTheDay);
-    m_dayStatistics->setText(statisticsText(LogText::DayStatistics, day));
-    m_allStatistics->setText(statisticsText(LogText::AllStatistics, std::nullopt));
+    m_dayStatistics->setText(statisticsText(LogText::DayStatistics, ofTheDay));
+    m_allStatistics->setText(statisticsText(LogText::AllStatistics, m_model->attempts()));
     m_dayStatistics->setAccessibleName(m_dayStatistics->text());
     m_allStatistics->setAccessibleName(m_allStatistics->text());
 }
 
-QString AttemptLogWindow::statisticsText(LogText which, std::optional<QDate> day) const
+// Newest first.
+QList<Attempt> AttemptLogWindow::attemptsOfTheDay() const
 {
-    const AttemptStatistics figures = statisticsOf(m_model->attempts(), day);
+    QList<Attempt> attempts;
+    attempts.reserve(m_ofTheDay->rowCount());
+    for (int row = 0; row < m_ofTheDay->rowCount(); ++row)
+        attempts << m_model->attempts().at(
+            m_ofTheDay->mapToSource(m_ofTheDay->index(row, 0)).row());
+    return attempts;
+}
+
+QString AttemptLogWindow::statisticsText(LogText which, const QList<Attempt>& attempts) const
+{
+    const AttemptStatistics figures = statisticsOf(attempts, std::nullopt);
     return text(which).arg(text(LogText::Statistics)
                                .arg(figures.attempts)
                                .arg(figures.inTime)
@@ -303,19 +485,41 @@ QString AttemptLogWindow::statisticsText(LogText which, std::optional<QDate> day
                                     optionalDuration(figures.bestUsedSeconds)));
 }
 
+QList<Attempt> AttemptLogWindow::selectedAttempts() const
+{
+    QList<Attempt> attempts;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+        attempts << m_model->attempts().at(m_sorted->mapToSource(row).row());
+    return attempts;
+}
+
 void AttemptLogWindow::deleteSelected()
 {
+    const QList<Attempt> attempts = selectedAttempts();
+    if (attempts.isEmpty() || !m_status.writable)
+        return;
     QList<qint64> ids;
-    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-        ids << m_model->attempts().at(row.row()).id;
-    if (!ids.isEmpty())
-        m_services.log.remove(ids);
+    for (const Attempt& attempt : attempts)
+        ids << attempt.id;
+    m_lastDeleted = attempts;
+    m_services.log.remove(ids);
+}
+
+void AttemptLogWindow::undoDelete()
+{
+    if (m_lastDeleted.isEmpty() || !m_status.writable)
+        return;
+    m_services.log.restore(std::exchange(m_lastDeleted, {}));
 }
 
 void AttemptLogWindow::clearAll()
 {
-    if (m_services.notifier.confirm(this, text(LogText::ConfirmClear), windowTitle()))
-        m_services.log.clear();
+    if (!m_services.notifier.confirm(this, text(LogText::ConfirmClear),
+                                     text(LogText::ConfirmClearTitle)))
+        return;
+    // The question says it cannot be undone, nor can what was deleted before it come back.
+    m_lastDeleted.clear();
+    m_services.log.clear();
 }
 
 void AttemptLogWindow::exportCsv()

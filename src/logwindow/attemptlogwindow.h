@@ -6,10 +6,11 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -19,6 +20,7 @@ namespace tavesko {
 class AttemptChart;
 class AttemptTable;
 class AttemptLog;
+class AttemptSortFilterModel;
 class AttemptTableModel;
 class Notifier;
 
@@ -32,9 +34,11 @@ struct AttemptLogWindowServices {
         chooseExportFile;
 };
 
-// The attempt log: a table of every attempt, newest first, with notes typed in place; the
-// statistics of the day shown and of all days; a chart of the day; delete, clear and export.
-// Modeless, and it follows the main window's language.
+// The attempt log: a table of every attempt, newest first until a header is clicked, with notes
+// typed in place; the statistics of the day shown and of all days; a chart of the day; delete
+// (the Delete key, undone by Ctrl+Z), clear and export. Modeless, beside the main window and kept
+// above it, and it follows the main window's language. What the log writes while the window is
+// open changes only its own rows.
 class AttemptLogWindow final : public QWidget {
     Q_OBJECT
 
@@ -47,19 +51,27 @@ public:
     // Shows the window and reads the log afresh.
     void showAndReload();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void createControls();
+    void createActions();
     void connectEvents();
-    void applyText(LogText target, const QString& text);
+    void connectLog();
     QString text(LogText target) const;
     void fitColumns();
+    void placeBesideOwner();
 
     void showAttempts(const QList<Attempt>& attempts);
     void showStatus(const AttemptLogStatus& status);
     void fillDays();
     void showDay();
-    QString statisticsText(LogText which, std::optional<QDate> day) const;
+    QList<Attempt> attemptsOfTheDay() const;
+    QString statisticsText(LogText which, const QList<Attempt>& attempts) const;
+    QList<Attempt> selectedAttempts() const;
     void deleteSelected();
+    void undoDelete();
     void clearAll();
     void exportCsv();
 
@@ -68,14 +80,25 @@ private:
     AttemptLogStatus m_status;
     // Attempts came while a note was being typed: read them again once it is done.
     bool m_reloadDue = false;
+    bool m_placed = false;
+    // The day shown is the newest one, and a new day that comes while the window is open is shown
+    // in its turn; a day the user chose stays.
+    bool m_followNewestDay = true;
+    // What Ctrl+Z puts back: the attempts of the last deletion, as they were.
+    QList<Attempt> m_lastDeleted;
 
     AttemptTableModel* m_model = nullptr;
+    AttemptSortFilterModel* m_sorted = nullptr;
+    AttemptSortFilterModel* m_ofTheDay = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_placeLabel = nullptr;
     AttemptTable* m_table = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_exportButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_undoAction = nullptr;
     QLabel* m_dayLabel = nullptr;
     QComboBox* m_days = nullptr;
     QLabel* m_dayStatistics = nullptr;

@@ -2,9 +2,22 @@
 
 #include "durationtext.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavesko {
+
+namespace {
+
+// Newest first; of two begun at the same moment, the later stored.
+bool newerThan(const Attempt& one, const Attempt& other)
+{
+    if (one.began != other.began)
+        return one.began > other.began;
+    return one.id > other.id;
+}
+
+} // namespace
 
 AttemptTableModel::AttemptTableModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -16,6 +29,77 @@ void AttemptTableModel::setAttempts(QList<Attempt> attempts)
     beginResetModel();
     m_attempts = std::move(attempts);
     endResetModel();
+}
+
+void AttemptTableModel::store(const Attempt& attempt)
+{
+    const std::optional<qsizetype> row = rowOf(attempt.id);
+    if (!row) {
+        insertInOrder(attempt);
+        return;
+    }
+    Attempt& known = m_attempts[*row];
+    known.usedSeconds = attempt.usedSeconds;
+    known.result = attempt.result;
+    known.overtimeSeconds = attempt.overtimeSeconds;
+    rowChanged(*row, Used, Overtime);
+}
+
+void AttemptTableModel::setNote(qint64 id, const QString& note)
+{
+    const std::optional<qsizetype> row = rowOf(id);
+    if (!row || m_attempts.at(*row).note == note)
+        return;
+    m_attempts[*row].note = note;
+    rowChanged(*row, Note, Note);
+}
+
+void AttemptTableModel::remove(const QList<qint64>& ids)
+{
+    for (const qint64 id : ids) {
+        const std::optional<qsizetype> row = rowOf(id);
+        if (!row)
+            continue;
+        beginRemoveRows({}, static_cast<int>(*row), static_cast<int>(*row));
+        m_attempts.removeAt(*row);
+        endRemoveRows();
+    }
+}
+
+void AttemptTableModel::restore(const QList<Attempt>& attempts)
+{
+    for (const Attempt& attempt : attempts)
+        if (!rowOf(attempt.id))
+            insertInOrder(attempt);
+}
+
+void AttemptTableModel::clear()
+{
+    setAttempts({});
+}
+
+std::optional<qsizetype> AttemptTableModel::rowOf(qint64 id) const
+{
+    const auto found = std::ranges::find(m_attempts, id, &Attempt::id);
+    if (found == m_attempts.end())
+        return std::nullopt;
+    return found - m_attempts.begin();
+}
+
+void AttemptTableModel::insertInOrder(const Attempt& attempt)
+{
+    const auto place = std::ranges::find_if(
+        m_attempts, [&attempt](const Attempt& shown) { return newerThan(attempt, shown); });
+    const auto row = static_cast<int>(place - m_attempts.begin());
+    beginInsertRows({}, row, row);
+    m_attempts.insert(row, attempt);
+    endInsertRows();
+}
+
+void AttemptTableModel::rowChanged(qsizetype row, int firstColumn, int lastColumn)
+{
+    Q_EMIT dataChanged(index(static_cast<int>(row), firstColumn),
+                       index(static_cast<int>(row), lastColumn));
 }
 
 void AttemptTableModel::setHeaders(const QStringList& headers)
@@ -56,6 +140,10 @@ QVariant AttemptTableModel::data(const QModelIndex& index, int role) const
         return textOf(attempt, index.column());
     case Qt::EditRole:
         return index.column() == Note ? QVariant(attempt.note) : QVariant();
+    case SortRole:
+        return valueOf(attempt, index.column());
+    case IdRole:
+        return attempt.id;
     case Qt::TextAlignmentRole:
         if (index.column() == Length || index.column() == Used || index.column() == Overtime)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -69,8 +157,8 @@ QString AttemptTableModel::textOf(const Attempt& attempt, int column) const
 {
     switch (column) {
     case Began:
-        // The same in both languages, and it sorts as it reads.
-        return attempt.began.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        // Kept in UTC, shown in the user's own time; the same in both languages.
+        return attempt.began.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Length:
         return durationText(attempt.lengthSeconds);
     case Used:
@@ -79,6 +167,26 @@ QString AttemptTableModel::textOf(const Attempt& attempt, int column) const
         return m_resultWords.value(attempt.result);
     case Overtime:
         return attempt.overtimeSeconds > 0 ? durationText(attempt.overtimeSeconds) : QString();
+    case Note:
+        return attempt.note;
+    default:
+        return {};
+    }
+}
+
+QVariant AttemptTableModel::valueOf(const Attempt& attempt, int column) const
+{
+    switch (column) {
+    case Began:
+        return attempt.began;
+    case Length:
+        return attempt.lengthSeconds;
+    case Used:
+        return attempt.usedSeconds;
+    case Result:
+        return m_resultWords.value(attempt.result);
+    case Overtime:
+        return attempt.overtimeSeconds;
     case Note:
         return attempt.note;
     default:

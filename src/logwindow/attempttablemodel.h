@@ -6,23 +6,41 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace tavesko {
 
-// The attempts as the log window's table shows them, newest first: when each began, its length,
-// the time used, its result, the overtime and the note, the note alone editable in place.
+// The attempts of the log, newest first, as values: when each began, its length, the time used,
+// its result, the overtime and the note. The texts are made when a view asks for them, in local
+// time; a view sorts and filters through AttemptSortFilterModel on SortRole. Each change the log
+// reports touches only its own rows, so that a view keeps its selection, current row and scroll.
 class AttemptTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { Began, Length, Used, Result, Overtime, Note, ColumnCount };
+    enum Role {
+        // The column's value: a QDateTime, a number of seconds, or the text of the result or note.
+        SortRole = Qt::UserRole,
+        IdRole,
+    };
 
     explicit AttemptTableModel(QObject* parent = nullptr);
 
+    // Every attempt afresh, newest first, as the log reads them.
     void setAttempts(QList<Attempt> attempts);
+    // A new attempt goes in by its beginning; a known one takes its times and result and keeps
+    // its note, which only setNote changes.
+    void store(const Attempt& attempt);
+    void setNote(qint64 id, const QString& note);
+    void remove(const QList<qint64>& ids);
+    void restore(const QList<Attempt>& attempts);
+    void clear();
+
     const QList<Attempt>& attempts() const { return m_attempts; }
+    std::optional<qsizetype> rowOf(qint64 id) const;
+
     void setHeaders(const QStringList& headers);
-    // The result words as the window shows them.
     void setResultWords(const QHash<AttemptResult, QString>& words);
     // Off while the log cannot be written, so that no note is typed only to be lost.
     void setNotesEditable(bool editable);
@@ -41,6 +59,9 @@ Q_SIGNALS:
 
 private:
     QString textOf(const Attempt& attempt, int column) const;
+    QVariant valueOf(const Attempt& attempt, int column) const;
+    void insertInOrder(const Attempt& attempt);
+    void rowChanged(qsizetype row, int firstColumn, int lastColumn);
 
     QList<Attempt> m_attempts;
     QStringList m_headers;

@@ -28,6 +28,7 @@ enum class LogText {
     ResultInterrupted,
     DeleteSelected,
     ClearAll,
+    Close,
     Export,
     Day,
     DayStatistics,
@@ -35,6 +36,7 @@ enum class LogText {
     Statistics,
     Chart,
     ConfirmClear,
+    ConfirmClearTitle,
     ExportTitle,
     ExportFailed,
 };

@@ -407,6 +407,31 @@ bool SqliteAttemptStore::remove(const QList<qint64>& ids)
     return write(query);
 }
 
+bool SqliteAttemptStore::restore(const QList<Attempt>& attempts)
+{
+    if (!open() || !m_database.transaction())
+        return false;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT INTO attempts (id, began, length_seconds, used_seconds,"
+                                 " result, overtime_seconds, note, owner)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const Attempt& attempt : attempts) {
+        query.addBindValue(attempt.id);
+        query.addBindValue(beganText(attempt.began));
+        query.addBindValue(attempt.lengthSeconds);
+        query.addBindValue(attempt.usedSeconds);
+        query.addBindValue(resultWord(attempt.result));
+        query.addBindValue(attempt.overtimeSeconds);
+        query.addBindValue(noteText(attempt.note));
+        query.addBindValue(m_owner);
+        if (!write(query)) {
+            m_database.rollback();
+            return false;
+        }
+    }
+    return m_database.commit();
+}
+
 bool SqliteAttemptStore::clear()
 {
     if (!open())

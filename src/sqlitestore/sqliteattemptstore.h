@@ -37,6 +37,7 @@ public:
     bool update(const Attempt& attempt) override;
     bool setNote(qint64 id, const QString& note) override;
     bool remove(const QList<qint64>& ids) override;
+    bool restore(const QList<Attempt>& attempts) override;
     bool clear() override;
     // Newest first. A log whose folder cannot be written is read as it stands, nothing made
     // beside it.

@@ -68,9 +68,9 @@ void TestAttemptLog::opensNothingBeforeTheFirstStart()
     QCoreApplication::processEvents();
     QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
 
-    QSignalSpy changed(&log, &AttemptLog::changed);
+    QSignalSpy stored(&log, &AttemptLog::attemptStored);
     f.button("Command1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(changed.size() > 0, AnswerTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(stored.size() > 0, AnswerTimeout);
     QVERIFY(QFileInfo::exists(path));
 }
 
@@ -162,7 +162,7 @@ void TestAttemptLog::lockedFileDelaysNoTickNorAlarm()
     AttemptLog log(path, &makeSqliteAttemptStore);
     Form1Fixture f;
     f.attemptLog = &log;
-    QSignalSpy changed(&log, &AttemptLog::changed);
+    QSignalSpy stored(&log, &AttemptLog::attemptStored);
 
     runToAlarm(f);
     f.button("Command2")->click();
@@ -170,7 +170,7 @@ void TestAttemptLog::lockedFileDelaysNoTickNorAlarm()
 
     QCOMPARE(f.figures(), "00 00");
     QCOMPARE(f.notifier.log.size(), 4);
-    QCOMPARE(changed.size(), 0);
+    QCOMPARE(stored.size(), 0);
     QVERIFY(other.run(QStringLiteral("ROLLBACK")));
     const QList<Attempt> attempts = loaded(log);
     QCOMPARE(attempts.size(), 1);
@@ -192,18 +192,20 @@ void TestAttemptLog::notesRemovalAndClearing()
     for (const Attempt& attempt : loaded(log))
         ids << attempt.id;
     QCOMPARE(ids.size(), 3);
-    QSignalSpy changed(&log, &AttemptLog::changed);
+    QSignalSpy noted(&log, &AttemptLog::noteStored);
+    QSignalSpy removed(&log, &AttemptLog::attemptsRemoved);
+    QSignalSpy cleared(&log, &AttemptLog::cleared);
 
     log.setNote(ids[1], QStringLiteral("Problem 7, \"mate in 2\"\nsecond line"));
-    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, AnswerTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(noted.size(), 1, AnswerTimeout);
     QCOMPARE(notesOf(loaded(log)), (QStringList{"", "Problem 7, \"mate in 2\"\nsecond line", ""}));
 
     log.remove({ids[0], ids[2]});
-    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, AnswerTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, AnswerTimeout);
     QCOMPARE(notesOf(loaded(log)), QStringList{"Problem 7, \"mate in 2\"\nsecond line"});
 
     log.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, AnswerTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(cleared.size(), 1, AnswerTimeout);
     QCOMPARE(loaded(log), QList<Attempt>());
 }
 

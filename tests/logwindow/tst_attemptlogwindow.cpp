@@ -1,26 +1,32 @@
 #include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlog.h"
-#include "language/interfacetexts.h"
 #include "logwindow/attemptchart.h"
 #include "logwindow/attemptlogwindow.h"
 #include "logwindow/attempttablemodel.h"
 #include "logwindow/durationtext.h"
+#include "logwindow/logwindowtexts.h"
 #include "recordingnotifier.h"
 #include "sqlitestore/sqliteattemptstore.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
 #if defined(Q_OS_LINUX)
 #include "unwritablefolder.h"
@@ -44,6 +50,26 @@ Attempt attempt(const QDate& day, const QTime& at, double length, double used, A
     made.overtimeSeconds = result == AttemptResult::OverTime ? used - length : 0.0;
     made.note = note;
     return made;
+}
+
+Attempt attemptAt(const QDateTime& began, double used)
+{
+    Attempt made;
+    made.began = began;
+    made.lengthSeconds = 300;
+    made.usedSeconds = used;
+    made.result = AttemptResult::InTime;
+    return made;
+}
+
+// Problems one minute apart on Monday morning, numbered in their notes, the oldest "0".
+QList<Attempt> morningOf(int count)
+{
+    QList<Attempt> attempts;
+    for (int n = 0; n < count; ++n)
+        attempts << attempt(Monday, QTime(8, 0).addSecs(60 * n), 300, 100 + n,
+                            AttemptResult::InTime, QString::number(n));
+    return attempts;
 }
 
 // Two days of problems: on Monday one in time; on Tuesday one in time, one over time and one
@@ -95,6 +121,20 @@ public:
         return window.findChild<QPushButton*>(QLatin1String(name));
     }
     QComboBox* days() { return window.findChild<QComboBox*>(QStringLiteral("cboDia")); }
+    // The notes of the rows selected, and of the current row.
+    QStringList selectedNotes()
+    {
+        QStringList notes;
+        for (const QModelIndex& row :
+             table()->selectionModel()->selectedRows(AttemptTableModel::Note))
+            notes << row.data().toString();
+        notes.sort();
+        return notes;
+    }
+    QString currentNote()
+    {
+        return table()->currentIndex().siblingAtColumn(AttemptTableModel::Note).data().toString();
+    }
     QString label(const char* name)
     {
         return window.findChild<QLabel*>(QLatin1String(name))->text();
@@ -160,8 +200,18 @@ private Q_SLOTS:
     void tableShowsAttemptsNewestFirst();
     void statisticsForTheDayShownAndAllDays_data();
     void statisticsForTheDayShownAndAllDays();
+    void attemptsShowAndCountInTheirLocalDay_data();
+    void attemptsShowAndCountInTheirLocalDay();
+    void recordedChangesKeepTheSelectionAndScroll();
+    void changesFromElsewhereKeepTheSelection();
+    void headerClickSortsByValue_data();
+    void headerClickSortsByValue();
     void noteTypedInPlaceIsKept();
     void deleteRemovesOnlyTheSelected();
+    void deleteKeyDeletesAndCtrlZPutsBack();
+    void escapeAndCloseButtonClose_data();
+    void escapeAndCloseButtonClose();
+    void opensBesideItsOwnerAndAboveIt();
     void clearAllAsksFirst_data();
     void clearAllAsksFirst();
     void exportWritesCsvThroughTheDialog_data();
@@ -293,6 +343,184 @@ void TestAttemptLogWindow::statisticsForTheDayShownAndAllDays()
     QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-14"));
 }
 
+void TestAttemptLogWindow::attemptsShowAndCountInTheirLocalDay_data()
+{
+    // Each attempt by the wall clock of the zone the test runs in; newest first as shown.
+    QTest::addColumn<QList<QDateTime>>("began");
+    QTest::addColumn<QStringList>("shown");
+    // The days offered, newest first, each with how many attempts it counts.
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<QList<int>>("counts");
+    const auto at = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute));
+    };
+    QTest::newRow("half past midnight")
+        << QList<QDateTime>{at(12, 15, 0, 30)} << QStringList{"2026-12-15 00:30:00"}
+        << QStringList{"2026-12-15"} << QList<int>{1};
+    QTest::newRow("either side of midnight")
+        << QList<QDateTime>{at(12, 15, 0, 30), at(12, 14, 23, 30)}
+        << QStringList{"2026-12-15 00:30:00", "2026-12-14 23:30:00"}
+        << QStringList{"2026-12-15", "2026-12-14"} << QList<int>{1, 1};
+    // America/Santiago goes from 23:59:59 on the 5th to 01:00 on the 6th.
+    const QDateTime skippedMidnight = QDate(2026, 9, 6).startOfDay();
+    QTest::newRow("a day whose midnight is skipped")
+        << QList<QDateTime>{at(9, 6, 1, 30), skippedMidnight, at(9, 5, 23, 30)}
+        << QStringList{"2026-09-06 01:30:00",
+                       skippedMidnight.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                       "2026-09-05 23:30:00"}
+        << QStringList{"2026-09-06", "2026-09-05"} << QList<int>{2, 1};
+    // The clocks go back in Europe/Madrid that night, forward in Australia/Lord_Howe by half an
+    // hour on 4 October.
+    QTest::newRow("across the clocks going back")
+        << QList<QDateTime>{at(10, 25, 3, 30), at(10, 25, 1, 30)}
+        << QStringList{"2026-10-25 03:30:00", "2026-10-25 01:30:00"} << QStringList{"2026-10-25"}
+        << QList<int>{2};
+    QTest::newRow("across a half hour forward")
+        << QList<QDateTime>{at(10, 4, 2, 45), at(10, 4, 1, 45)}
+        << QStringList{"2026-10-04 02:45:00", "2026-10-04 01:45:00"} << QStringList{"2026-10-04"}
+        << QList<int>{2};
+}
+
+// The log keeps UTC; the window shows, groups and counts by the user's own clock.
+void TestAttemptLogWindow::attemptsShowAndCountInTheirLocalDay()
+{
+    QFETCH(QList<QDateTime>, began);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, days);
+    QFETCH(QList<int>, counts);
+    LogWindowFixture f;
+    QList<Attempt> oldestFirst;
+    for (const QDateTime& moment : began)
+        oldestFirst.prepend(attemptAt(moment, 60));
+    f.record(oldestFirst);
+    f.open(static_cast<int>(began.size()));
+    QStringList shownBegan;
+    for (int row = 0; row < began.size(); ++row)
+        shownBegan << f.cell(row, AttemptTableModel::Began);
+    QCOMPARE(shownBegan, shown);
+    QStringList offered;
+    for (int day = 0; day < f.days()->count(); ++day)
+        offered << f.days()->itemText(day);
+    QCOMPARE(offered, days);
+    for (int day = 0; day < days.size(); ++day) {
+        f.days()->setCurrentIndex(day);
+        QVERIFY2(f.label("lblEstadisticasDia")
+                     .startsWith(QStringLiteral("This day: %1 in all").arg(counts.at(day))),
+                 qPrintable(days.at(day) + QStringLiteral(": ") + f.label("lblEstadisticasDia")));
+    }
+}
+
+// A run of problems while the window is open: each Start adds its row, each Stop changes it, and
+// the rows the user chose, the current one and the scroll stay where they were.
+void TestAttemptLogWindow::recordedChangesKeepTheSelectionAndScroll()
+{
+    LogWindowFixture f;
+    f.record(morningOf(80));
+    f.open(80);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QAbstractItemModel* model = f.table()->model();
+    QItemSelectionModel* selection = f.table()->selectionModel();
+    for (int row : {30, 32})
+        selection->select(model->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(model->index(32, AttemptTableModel::Note),
+                               QItemSelectionModel::NoUpdate);
+    f.table()->verticalScrollBar()->setValue(25);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+    Attempt next = attempt(Tuesday, QTime(9, 0), 300, 0, AttemptResult::Open);
+    f.log->attemptBegun(next);
+    QTRY_COMPARE(model->rowCount(), 81);
+    QCOMPARE(f.cell(0, AttemptTableModel::Result), QStringLiteral("open"));
+    next.usedSeconds = 95;
+    next.result = AttemptResult::InTime;
+    f.log->attemptChanged(next);
+    QTRY_COMPARE(f.cell(0, AttemptTableModel::Result), QStringLiteral("in time"));
+    QCOMPARE(f.cell(0, AttemptTableModel::Used), QStringLiteral("1:35"));
+
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(f.selectedNotes(), (QStringList{"47", "49"}));
+    QCOMPARE(f.currentNote(), QStringLiteral("47"));
+    QCOMPARE(f.table()->verticalScrollBar()->value(), 25);
+    // The new day is the one shown, as the newest was before it.
+    QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-15"));
+}
+
+// Another copy of the program wrote the log: it is read afresh, and the rows chosen are found
+// again by their attempts, not by where they stood.
+void TestAttemptLogWindow::changesFromElsewhereKeepTheSelection()
+{
+    LogWindowFixture f;
+    f.record(morningOf(40));
+    f.open(40);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QAbstractItemModel* model = f.table()->model();
+    QItemSelectionModel* selection = f.table()->selectionModel();
+    selection->select(model->index(10, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(model->index(10, AttemptTableModel::Note),
+                               QItemSelectionModel::NoUpdate);
+    f.table()->verticalScrollBar()->setValue(5);
+
+    {
+        SqliteAttemptStore other(f.log->path());
+        QVERIFY(other.insert(attempt(Tuesday, QTime(9, 0), 300, 80, AttemptResult::InTime)));
+        QVERIFY(other.insert(attempt(Tuesday, QTime(9, 5), 300, 90, AttemptResult::InTime)));
+    }
+    Q_EMIT f.log->changed();
+    QTRY_COMPARE(model->rowCount(), 42);
+    QCOMPARE(f.selectedNotes(), QStringList{"29"});
+    QCOMPARE(f.currentNote(), QStringLiteral("29"));
+    QCOMPARE(f.table()->verticalScrollBar()->value(), 5);
+}
+
+void TestAttemptLogWindow::headerClickSortsByValue_data()
+{
+    QTest::addColumn<int>("column");
+    // The column's texts from the least to the greatest.
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("time used, not its text")
+        << int(AttemptTableModel::Used) << QStringList{"-0:05", "1:30", "5:12.5", "10:00"};
+    QTest::newRow("length") << int(AttemptTableModel::Length)
+                            << QStringList{"0:30", "1:00", "5:00", "1:00:00"};
+    QTest::newRow("began") << int(AttemptTableModel::Began)
+                           << QStringList{"2026-12-14 09:00:00", "2026-12-14 20:00:00",
+                                          "2026-12-15 08:00:00", "2026-12-15 09:00:00"};
+    QTest::newRow("note, whatever its case")
+        << int(AttemptTableModel::Note) << QStringList{"alpha", "Beta", "gamma", "Zeta"};
+}
+
+void TestAttemptLogWindow::headerClickSortsByValue()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    LogWindowFixture f;
+    f.record(
+        {attempt(Monday, QTime(9, 0), 60, 600, AttemptResult::OverTime, QStringLiteral("Zeta")),
+         attempt(Monday, QTime(20, 0), 3600, 90, AttemptResult::InTime, QStringLiteral("alpha")),
+         attempt(Tuesday, QTime(8, 0), 30, -5, AttemptResult::InTime, QStringLiteral("gamma")),
+         attempt(Tuesday, QTime(9, 0), 300, 312.5, AttemptResult::OverTime,
+                 QStringLiteral("Beta"))});
+    f.open(4);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QHeaderView* header = f.table()->horizontalHeader();
+    const auto column_ = [&] {
+        QStringList texts;
+        for (int row = 0; row < 4; ++row)
+            texts << f.cell(row, column);
+        return texts;
+    };
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(column_(),
+                 header->sortIndicatorOrder() == Qt::AscendingOrder ? ascending : descending);
+    }
+}
+
 void TestAttemptLogWindow::noteTypedInPlaceIsKept()
 {
     LogWindowFixture f;
@@ -308,17 +536,20 @@ void TestAttemptLogWindow::noteTypedInPlaceIsKept()
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("problem 7"));
 
-    // A countdown started meanwhile changes the log: the note being typed is not lost to it.
+    // A countdown started meanwhile changes the log, and another copy of the program too: the
+    // note being typed is lost to neither, and goes to the attempt it was begun for.
     const QPointer<QLineEdit> typing(editor);
     QSignalSpy loaded(f.log.get(), &AttemptLog::attemptsLoaded);
     f.record({attempt(Tuesday, QTime(9, 30), 60, 0, AttemptResult::Open)});
+    QTRY_COMPARE(f.table()->model()->rowCount(), 5);
+    Q_EMIT f.log->changed();
+    f.log->requestAttempts();
     QVERIFY(loaded.wait(5000));
     QVERIFY(typing);
     QCOMPARE(typing->text(), QStringLiteral("problem 7"));
 
-    // The delegate commits the note on its next turn of the event loop; then the table catches up.
+    // The delegate commits the note on its next turn of the event loop.
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(f.table()->model()->rowCount(), 5);
     QTRY_COMPARE(f.cell(3, 5), QStringLiteral("problem 7"));
     // Stored in the log under the right attempt, and nowhere else.
     const QList<Attempt> stored = f.stored();
@@ -350,22 +581,108 @@ void TestAttemptLogWindow::deleteRemovesOnlyTheSelected()
     QVERIFY(f.notifier.log.isEmpty());
 }
 
+// Delete as in any list of the desktop, and Ctrl+Z to take the last deletion back, notes and all.
+void TestAttemptLogWindow::deleteKeyDeletesAndCtrlZPutsBack()
+{
+    LogWindowFixture f;
+    f.record(twoDays());
+    f.open(4);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QList<Attempt> before = f.stored();
+    QItemSelectionModel* selection = f.table()->selectionModel();
+    const QAbstractItemModel* model = f.table()->model();
+    for (int row : {1, 3})
+        selection->select(model->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.table()->setFocus();
+    QTest::keyClick(f.table(), Qt::Key_Delete);
+    QTRY_COMPARE(model->rowCount(), 2);
+    QCOMPARE(f.stored().size(), 2);
+
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(model->rowCount(), 4);
+    QCOMPARE(f.stored(), before);
+    QCOMPARE(f.cell(1, AttemptTableModel::Note), QStringLiteral("mate in 3, \"hard\""));
+    // Only the last deletion comes back, and only once.
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.stored(), before);
+    QVERIFY(f.notifier.log.isEmpty());
+}
+
+void TestAttemptLogWindow::escapeAndCloseButtonClose_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("the Close button") << false;
+}
+
+void TestAttemptLogWindow::escapeAndCloseButtonClose()
+{
+    QFETCH(bool, byKey);
+    LogWindowFixture f;
+    f.record(twoDays());
+    f.open(4);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.table()->setFocus();
+    if (byKey)
+        QTest::keyClick(f.table(), Qt::Key_Escape);
+    else
+        f.button("cmdCerrar")->click();
+    QVERIFY(!f.window.isVisible());
+    // Opened again, it reads the log afresh.
+    f.record({attempt(Tuesday, QTime(9, 30), 60, 30, AttemptResult::InTime)});
+    f.open(5);
+}
+
+// Beside the main window, never over it nor in the corner of the screen, and kept above it by the
+// window system, an always-on-top main window included.
+void TestAttemptLogWindow::opensBesideItsOwnerAndAboveIt()
+{
+    QWidget owner;
+    owner.setWindowFlag(Qt::WindowStaysOnTopHint);
+    owner.setGeometry(40, 60, 200, 150);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QTemporaryDir dir;
+    RecordingNotifier notifier;
+    AttemptLog log(dir.filePath(QStringLiteral("attempts.sqlite")), &makeSqliteAttemptStore);
+    auto* window = new AttemptLogWindow({.log = log, .notifier = notifier, .chooseExportFile = {}},
+                                        EnglishFlag, &owner);
+    window->resize(300, 200);
+    window->showAndReload();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowHandle()->transientParent(), owner.windowHandle());
+    QVERIFY(!window->frameGeometry().intersects(owner.frameGeometry()));
+    QCOMPARE(window->frameGeometry().top(), owner.frameGeometry().top());
+    QVERIFY(owner.screen()->availableGeometry().contains(window->frameGeometry()));
+
+    // Moved by the user, it opens again where it was left.
+    window->close();
+    window->move(400, 300);
+    window->showAndReload();
+    QCOMPARE(window->pos(), QPoint(400, 300));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+}
+
 void TestAttemptLogWindow::clearAllAsksFirst_data()
 {
     QTest::addColumn<int>("languageFlag");
     QTest::addColumn<bool>("answer");
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("question");
-    QTest::newRow("English, yes")
-        << EnglishFlag << true << 0
-        << "confirm Delete every attempt in the log? This cannot be undone. | Attempt log";
-    QTest::newRow("English, no")
-        << EnglishFlag << false << 4
-        << "confirm Delete every attempt in the log? This cannot be undone. | Attempt log";
+    QTest::newRow("English, yes") << EnglishFlag << true << 0
+                                  << "confirm Delete every attempt in the log? This cannot be "
+                                     "undone. | Clear the attempt log";
+    QTest::newRow("English, no") << EnglishFlag << false << 4
+                                 << "confirm Delete every attempt in the log? This cannot be "
+                                    "undone. | Clear the attempt log";
     QTest::newRow("Spanish, yes") << SpanishFlag << true << 0
                                   << QString::fromUtf8("confirm ¿Borrar todos los intentos del "
                                                        "registro? No se puede deshacer. | "
-                                                       "Registro de intentos");
+                                                       "Vaciar el registro de intentos");
 }
 
 void TestAttemptLogWindow::clearAllAsksFirst()
