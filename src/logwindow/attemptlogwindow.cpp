@@ -298,6 +298,7 @@ void AttemptLogWindow::connectLog()
 void AttemptLogWindow::language(int LanguageFlag)
 {
     m_texts.clear();
+    m_csvForm = LanguageFlag == EnglishFlag ? CsvForm::English : CsvForm::Spanish;
     for (const TextOf<LogText>& entry : logTexts(LanguageFlag))
         m_texts.insert(entry.target, entry.text);
 
@@ -532,7 +533,8 @@ void AttemptLogWindow::exportCsv()
         return;
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(attemptsToCsv(m_model->attempts())) >= 0 && file.commit();
+                         && file.write(attemptsToCsv(m_model->attempts(), m_csvForm)) >= 0
+                         && file.commit();
     if (!written)
         m_services.notifier.messageBox(
             this, text(LogText::ExportFailed).arg(QDir::toNativeSeparators(path)), windowTitle());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attemptlog/attempt.h"
+#include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlogstatus.h"
 #include "logwindowtexts.h"
 
@@ -77,6 +78,8 @@ private:
 
     AttemptLogWindowServices m_services;
     QHash<LogText, QString> m_texts;
+    // The export is read by a spreadsheet in the window's language.
+    CsvForm m_csvForm = CsvForm::English;
     AttemptLogStatus m_status;
     // Attempts came while a note was being typed: read them again once it is done.
     bool m_reloadDue = false;

@@ -5,7 +5,14 @@
 
 using namespace tavesko;
 
+Q_DECLARE_METATYPE(tavesko::CsvForm)
+
 namespace {
+
+QDateTime utc(const QString& text)
+{
+    return QDateTime::fromString(text, Qt::ISODate);
+}
 
 Attempt attemptWithNote(const QString& note)
 {
@@ -19,20 +26,61 @@ Attempt attemptWithNote(const QString& note)
     return attempt;
 }
 
-// The cells of the one record after the header, split by hand on commas outside quotes.
-QString noteCell(const QByteArray& csv)
+Attempt attemptOf(const QDateTime& began, double length, double used, AttemptResult result)
+{
+    Attempt attempt;
+    attempt.began = began;
+    attempt.lengthSeconds = length;
+    attempt.usedSeconds = used;
+    attempt.result = result;
+    attempt.overtimeSeconds = result == AttemptResult::OverTime ? used - length : 0;
+    return attempt;
+}
+
+// Lengths of every size and sign, begun on either side of the changes of the zones the tests run
+// in: the hour that Madrid's autumn repeats (once each side of it), Santiago's skipped midnight,
+// Lord Howe's half hour.
+QList<Attempt> attemptsAroundClockChanges()
+{
+    return {
+        attemptOf(utc(QStringLiteral("2026-10-25T00:30:00Z")), 247.3, 247.3, AttemptResult::InTime),
+        attemptOf(utc(QStringLiteral("2026-10-25T01:30:00Z")), 0.5, 3600.75,
+                  AttemptResult::OverTime),
+        attemptOf(utc(QStringLiteral("2026-09-06T03:59:59Z")), 0, 0, AttemptResult::OverTime),
+        attemptOf(utc(QStringLiteral("2026-09-06T04:00:00Z")), -30, 12.5,
+                  AttemptResult::Interrupted),
+        attemptOf(utc(QStringLiteral("2026-04-04T14:45:00Z")), 1e9, 5.125, AttemptResult::Open)};
+}
+
+QChar separatorOf(CsvForm form)
+{
+    return form == CsvForm::Spanish ? u';' : u',';
+}
+
+// The cells of the one record after the header, split by hand on separators outside quotes.
+QStringList cellsOf(const QByteArray& csv, CsvForm form)
 {
     const QString text = QString::fromUtf8(csv);
     const qsizetype record = text.indexOf(QStringLiteral("\r\n")) + 2;
-    qsizetype commas = 0;
+    QStringList cells{QString()};
     bool quoted = false;
-    for (qsizetype i = record; i < text.size(); ++i) {
+    for (qsizetype i = record; i < text.size() - 2; ++i) {
         if (text[i] == u'"')
             quoted = !quoted;
-        else if (text[i] == u',' && !quoted && ++commas == 5)
-            return text.mid(i + 1).chopped(2);
+        if (!quoted && text[i] == separatorOf(form))
+            cells << QString();
+        else
+            cells.last() += text[i];
     }
-    return {};
+    return cells;
+}
+
+// Each row once for each form.
+template <typename... Values>
+void addForBothForms(const char* name, Values... values)
+{
+    ((QTest::addRow("English, %s", name) << CsvForm::English) << ... << values);
+    ((QTest::addRow("Spanish, %s", name) << CsvForm::Spanish) << ... << values);
 }
 
 } // namespace
@@ -43,8 +91,13 @@ class TestAttemptCsv : public QObject {
 private Q_SLOTS:
     void noteSurvivesRoundTrip_data();
     void noteSurvivesRoundTrip();
+    void timesSurviveRoundTrip_data();
+    void timesSurviveRoundTrip();
     void formulaCannotRun_data();
     void formulaCannotRun();
+    void secondsInTheFormsMarks_data();
+    void secondsInTheFormsMarks();
+    void headerAndEncoding_data();
     void headerAndEncoding();
     void rejectsWhatItDidNotWrite_data();
     void rejectsWhatItDidNotWrite();
@@ -52,74 +105,146 @@ private Q_SLOTS:
 
 void TestAttemptCsv::noteSurvivesRoundTrip_data()
 {
+    QTest::addColumn<CsvForm>("form");
     QTest::addColumn<QString>("note");
-    QTest::newRow("empty") << "";
-    QTest::newRow("plain") << "Problem 12";
-    QTest::newRow("commas") << "mate in 3, white to move, from the book";
-    QTest::newRow("quotes") << "the \"Immortal\" game, \"\"doubled\"\"";
-    QTest::newRow("line feed") << "first line\nsecond line";
-    QTest::newRow("carriage return and line feed") << "first line\r\nsecond line\r\n";
-    QTest::newRow("formula") << "=HYPERLINK(\"http://example.com\",\"x\")";
-    QTest::newRow("plus") << "+1 pawn";
-    QTest::newRow("minus") << "-5 moves";
-    QTest::newRow("at") << "@SUM(A1:A2)";
-    QTest::newRow("apostrophe first") << "'=not a formula either";
-    QTest::newRow("not in the first place") << "a=b, c+d";
-    QTest::newRow("non-Latin letters") << "Español, ♞ e5, Ходы, 詰将棋";
+    addForBothForms("empty", QString());
+    addForBothForms("plain", QStringLiteral("Problem 12"));
+    addForBothForms("commas", QStringLiteral("mate in 3, white to move, from the book"));
+    addForBothForms("semicolons", QStringLiteral("mate in 3; white to move; 1,5 points"));
+    addForBothForms("quotes", QStringLiteral("the \"Immortal\" game, \"\"doubled\"\""));
+    addForBothForms("line feed", QStringLiteral("first line\nsecond line"));
+    addForBothForms("carriage return and line feed",
+                    QStringLiteral("first line\r\nsecond line\r\n"));
+    addForBothForms("formula", QStringLiteral("=HYPERLINK(\"http://example.com\";\"x\")"));
+    addForBothForms("plus", QStringLiteral("+1 pawn"));
+    addForBothForms("minus", QStringLiteral("-5 moves"));
+    addForBothForms("at", QStringLiteral("@SUM(A1:A2)"));
+    addForBothForms("tab first", QStringLiteral("\t=1+1"));
+    addForBothForms("carriage return first", QStringLiteral("\r=1+1"));
+    addForBothForms("apostrophe first", QStringLiteral("'=not a formula either"));
+    addForBothForms("two apostrophes first", QStringLiteral("''"));
+    addForBothForms("not in the first place", QStringLiteral("a=b, c+d; e-f"));
+    addForBothForms("non-Latin letters", QStringLiteral("Español, ♞ e5, Ходы, 詰将棋"));
 }
 
 void TestAttemptCsv::noteSurvivesRoundTrip()
 {
+    QFETCH(CsvForm, form);
     QFETCH(QString, note);
-    Attempt inTime = attemptWithNote(QStringLiteral("in time, \"second\""));
+    Attempt inTime = attemptWithNote(QStringLiteral("in time, \"second\"; third"));
     inTime.result = AttemptResult::InTime;
     inTime.overtimeSeconds = 0;
     inTime.lengthSeconds = -30;
     const QList<Attempt> attempts{attemptWithNote(note), inTime};
 
-    const std::optional<QList<Attempt>> read = attemptsFromCsv(attemptsToCsv(attempts));
+    const std::optional<QList<Attempt>> read = attemptsFromCsv(attemptsToCsv(attempts, form));
 
     QVERIFY(read.has_value());
     QCOMPARE(*read, attempts);
 }
 
+void TestAttemptCsv::timesSurviveRoundTrip_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    addForBothForms("around the clock changes");
+}
+
+void TestAttemptCsv::timesSurviveRoundTrip()
+{
+    QFETCH(CsvForm, form);
+    const QList<Attempt> attempts = attemptsAroundClockChanges();
+
+    const std::optional<QList<Attempt>> read = attemptsFromCsv(attemptsToCsv(attempts, form));
+
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, attempts);
+    // Written as the local time of this zone, its offset telling the repeated hour's two apart.
+    for (qsizetype i = 0; i < attempts.size(); ++i)
+        QCOMPARE(read->at(i).began.toLocalTime().toString(Qt::ISODate),
+                 attempts[i].began.toLocalTime().toString(Qt::ISODate));
+}
+
 void TestAttemptCsv::formulaCannotRun_data()
 {
+    QTest::addColumn<CsvForm>("form");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("equals") << "=1+1"
-                            << "'=1+1";
-    QTest::newRow("plus") << "+1"
-                          << "'+1";
-    QTest::newRow("minus") << "-1"
-                           << "'-1";
-    QTest::newRow("at") << "@SUM(A1)"
-                        << "'@SUM(A1)";
-    QTest::newRow("equals, quoted for its comma") << "=SUM(1,2)"
-                                                  << "\"'=SUM(1,2)\"";
-    QTest::newRow("equals after a line break stays") << "ok\n=1"
-                                                     << "\"ok\n=1\"";
-    QTest::newRow("plain") << "Problem 3"
-                           << "Problem 3";
+    addForBothForms("equals", QStringLiteral("=1+1"), QStringLiteral("'=1+1"));
+    addForBothForms("plus", QStringLiteral("+1"), QStringLiteral("'+1"));
+    addForBothForms("minus", QStringLiteral("-1"), QStringLiteral("'-1"));
+    addForBothForms("at", QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)"));
+    addForBothForms("tab", QStringLiteral("\t=1+1"), QStringLiteral("'\t=1+1"));
+    addForBothForms("carriage return", QStringLiteral("\r=1+1"), QStringLiteral("\"'\r=1+1\""));
+    addForBothForms("equals, quoted for its comma", QStringLiteral("=SUM(1,2)"),
+                    QStringLiteral("\"'=SUM(1,2)\""));
+    addForBothForms("equals, quoted for its semicolon", QStringLiteral("=SUM(1;2)"),
+                    QStringLiteral("\"'=SUM(1;2)\""));
+    addForBothForms("equals after a line break stays", QStringLiteral("ok\n=1"),
+                    QStringLiteral("\"ok\n=1\""));
+    addForBothForms("plain", QStringLiteral("Problem 3"), QStringLiteral("Problem 3"));
 }
 
 void TestAttemptCsv::formulaCannotRun()
 {
+    QFETCH(CsvForm, form);
     QFETCH(QString, note);
     QFETCH(QString, cell);
-    QCOMPARE(noteCell(attemptsToCsv({attemptWithNote(note)})), cell);
+    QCOMPARE(cellsOf(attemptsToCsv({attemptWithNote(note)}, form), form).value(5), cell);
+}
+
+void TestAttemptCsv::secondsInTheFormsMarks_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("cell");
+    // A Spanish spreadsheet reads "247.300" as 247300: its "." groups thousands.
+    QTest::newRow("English, 247.3") << CsvForm::English << 247.3 << "247.300";
+    QTest::newRow("Spanish, 247.3") << CsvForm::Spanish << 247.3 << "247,300";
+    QTest::newRow("Spanish, whole") << CsvForm::Spanish << 300.0 << "300,000";
+    QTest::newRow("Spanish, half a second") << CsvForm::Spanish << 0.5 << "0,500";
+    QTest::newRow("Spanish, negative") << CsvForm::Spanish << -30.0 << "-30,000";
+    QTest::newRow("Spanish, a billion, no thousands marks")
+        << CsvForm::Spanish << 1e9 << "1000000000,000";
+    QTest::newRow("English, a billion, no thousands marks")
+        << CsvForm::English << 1e9 << "1000000000.000";
+}
+
+void TestAttemptCsv::secondsInTheFormsMarks()
+{
+    QFETCH(CsvForm, form);
+    QFETCH(double, seconds);
+    QFETCH(QString, cell);
+    Attempt attempt = attemptWithNote(QString());
+    attempt.lengthSeconds = seconds;
+    QCOMPARE(cellsOf(attemptsToCsv({attempt}, form), form).value(1), cell);
+}
+
+void TestAttemptCsv::headerAndEncoding_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("numbers");
+    QTest::newRow("English") << CsvForm::English
+                             << QByteArray(
+                                    "began,length (s),time used (s),result,overtime (s),note")
+                             << ",300\\.000,301\\.250,over time,1\\.250,";
+    QTest::newRow("Spanish") << CsvForm::Spanish
+                             << QByteArray(
+                                    "began;length (s);time used (s);result;overtime (s);note")
+                             << ";300,000;301,250;over time;1,250;";
 }
 
 void TestAttemptCsv::headerAndEncoding()
 {
-    const QByteArray csv = attemptsToCsv({attemptWithNote(QStringLiteral("Español"))});
-    const QByteArray head("\xEF\xBB\xBF"
-                          "began,length (s),time used (s),result,overtime (s),note\r\n");
+    QFETCH(CsvForm, form);
+    QFETCH(QByteArray, header);
+    QFETCH(QString, numbers);
+    const QByteArray csv = attemptsToCsv({attemptWithNote(QStringLiteral("Español"))}, form);
+    const QByteArray head = "\xEF\xBB\xBF" + header + "\r\n";
     QVERIFY(csv.startsWith(head));
     // The local time as it was, with its offset from UTC, so that no reader has to guess the zone.
-    const QRegularExpression record(
-        QStringLiteral("^2026-12-19T09:30:05(Z|[+-]\\d\\d:\\d\\d),300\\.000,301\\.250,over "
-                       "time,1\\.250,Español\r\n$"));
+    const QRegularExpression record(QStringLiteral("^2026-12-19T09:30:05(Z|[+-]\\d\\d:\\d\\d)")
+                                    + numbers + QStringLiteral("Español\r\n$"));
     const QString rest = QString::fromUtf8(csv.mid(head.size()));
     QVERIFY2(record.match(rest).hasMatch(), qPrintable(rest));
 }
@@ -127,17 +252,22 @@ void TestAttemptCsv::headerAndEncoding()
 void TestAttemptCsv::rejectsWhatItDidNotWrite_data()
 {
     QTest::addColumn<QByteArray>("csv");
+    const QByteArray english("began,length (s),time used (s),result,overtime (s),note\r\n");
+    const QByteArray spanish("began;length (s);time used (s);result;overtime (s);note\r\n");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("another header") << QByteArray("a,b,c\r\n");
+    QTest::newRow("a header of both separators")
+        << QByteArray("began;length (s),time used (s);result,overtime (s);note\r\n");
     QTest::newRow("a quote never closed")
-        << QByteArray("began,length (s),time used (s),result,overtime (s),note\r\n"
-                      "2026-12-19T09:30:05Z,300,1,in time,0,\"open\r\n");
-    QTest::newRow("a cell missing")
-        << QByteArray("began,length (s),time used (s),result,overtime (s),note\r\n"
-                      "2026-12-19T09:30:05Z,300,1,in time,0\r\n");
-    QTest::newRow("an unknown result")
-        << QByteArray("began,length (s),time used (s),result,overtime (s),note\r\n"
-                      "2026-12-19T09:30:05Z,300,1,solved,0,\r\n");
+        << english + "2026-12-19T09:30:05Z,300,1,in time,0,\"open\r\n";
+    QTest::newRow("a cell missing") << english + "2026-12-19T09:30:05Z,300,1,in time,0\r\n";
+    QTest::newRow("an unknown result") << english + "2026-12-19T09:30:05Z,300,1,solved,0,\r\n";
+    QTest::newRow("English, a decimal comma")
+        << english + "2026-12-19T09:30:05Z,\"247,3\",1,in time,0,\r\n";
+    QTest::newRow("Spanish, a decimal point")
+        << spanish + "2026-12-19T09:30:05Z;247.300;1;in time;0;\r\n";
+    QTest::newRow("Spanish, a record in English")
+        << spanish + "2026-12-19T09:30:05Z,300.000,1.000,in time,0.000,\r\n";
 }
 
 void TestAttemptCsv::rejectsWhatItDidNotWrite()
