@@ -8,13 +8,15 @@ namespace tavesko {
 namespace {
 
 // The local day as a span of UTC milliseconds: turning each attempt's time into local time
-// instead costs more than all the rest for a log of thousands.
+// instead costs more than all the rest for a log of thousands. It runs from the day's first
+// moment to the next day's, whatever their clock reads: where the clocks skip midnight, the day
+// begins at 01:00.
 class DaySpan {
 public:
     explicit DaySpan(std::optional<QDate> day)
         : m_all(!day)
-        , m_from(day ? QDateTime(*day, QTime(0, 0)).toMSecsSinceEpoch() : 0)
-        , m_to(day ? QDateTime(day->addDays(1), QTime(0, 0)).toMSecsSinceEpoch() : 0)
+        , m_from(day ? day->startOfDay().toMSecsSinceEpoch() : 0)
+        , m_to(day ? day->addDays(1).startOfDay().toMSecsSinceEpoch() : 0)
     {
     }
     bool holds(const QDateTime& moment) const
@@ -39,6 +41,12 @@ double medianOf(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// A countdown of zero or less never alarms, so that its Stop beat no alarm: never in time.
+bool countsInTime(const Attempt& attempt)
+{
+    return attempt.result == AttemptResult::InTime && attempt.lengthSeconds > 0;
+}
+
 } // namespace
 
 AttemptStatistics statisticsOf(const QList<Attempt>& attempts, std::optional<QDate> day)
@@ -50,7 +58,7 @@ AttemptStatistics statisticsOf(const QList<Attempt>& attempts, std::optional<QDa
         if (!span.holds(attempt.began))
             continue;
         ++statistics.attempts;
-        if (attempt.result == AttemptResult::InTime)
+        if (countsInTime(attempt))
             usedInTime.push_back(attempt.usedSeconds);
     }
     statistics.inTime = int(usedInTime.size());

@@ -8,9 +8,10 @@ namespace {
 
 const QDate Day(2026, 12, 19);
 
-// "in 30" is an attempt in time that used 30 s, on Day unless written "in 30 @-1" (a day before);
-// "over 310", "open 5" and "interrupted 12" likewise.
-QList<Attempt> attemptsOf(const QString& list)
+// "in 30" is an attempt in time of 300 s that used 30 s, begun on the day shown just before the
+// next day's start; "@-1" puts it a day before, "early" just after its day's start, "len0" gives
+// it a length of 0 s. "over 310", "open 5" and "interrupted 12" likewise.
+QList<Attempt> attemptsOf(const QString& list, QDate day)
 {
     QList<Attempt> attempts;
     for (const QString& item : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -21,9 +22,21 @@ QList<Attempt> attemptsOf(const QString& list)
                          : words[0] == QLatin1String("open") ? AttemptResult::Open
                                                              : AttemptResult::Interrupted;
         attempt.usedSeconds = words[1].toDouble();
-        const int dayOffset = words.size() > 2 ? words[2].mid(1).toInt() : 0;
-        // Just before midnight, so that a day taken in UTC instead of local time would show.
-        attempt.began = QDateTime(Day.addDays(dayOffset), QTime(23, 59, 30));
+        attempt.lengthSeconds = 300;
+        QDate begun = day;
+        bool early = false;
+        for (const QString& word : words.mid(2)) {
+            if (word.startsWith(u'@'))
+                begun = day.addDays(word.mid(1).toInt());
+            else if (word.startsWith(QLatin1String("len")))
+                attempt.lengthSeconds = word.mid(3).toDouble();
+            else
+                early = word == QLatin1String("early");
+        }
+        // At either end of the local day, so that a day taken in UTC, from a midnight the clocks
+        // skip or of 24 hours where it has 23 or 25 would show.
+        attempt.began
+            = early ? begun.startOfDay().addSecs(30) : begun.addDays(1).startOfDay().addSecs(-30);
         attempts << attempt;
     }
     return attempts;
@@ -35,48 +48,58 @@ class TestAttemptStatistics : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void countsMedianAndBest_data();
     void countsMedianAndBest();
 };
 
-void TestAttemptStatistics::initTestCase()
-{
-    // Eight hours behind UTC, so that the attempts just before local midnight fall on the next
-    // day in UTC; Windows takes its zone from the system and ignores this.
-    qputenv("TZ", "PST8");
-}
-
 void TestAttemptStatistics::countsMedianAndBest_data()
 {
     QTest::addColumn<QString>("attempts");
+    QTest::addColumn<QDate>("day");
     QTest::addColumn<bool>("dayOnly");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("inTime");
     QTest::addColumn<double>("median");
     QTest::addColumn<double>("best");
     // A median and best of -1 stand for none.
-    QTest::newRow("no attempts") << "" << false << 0 << 0 << -1.0 << -1.0;
-    QTest::newRow("none in time") << "over 310; open 5; interrupted 12" << false << 3 << 0 << -1.0
-                                  << -1.0;
-    QTest::newRow("one in time") << "in 42.5" << false << 1 << 1 << 42.5 << 42.5;
+    QTest::newRow("no attempts") << "" << Day << false << 0 << 0 << -1.0 << -1.0;
+    QTest::newRow("none in time") << "over 310; open 5; interrupted 12" << Day << false << 3 << 0
+                                  << -1.0 << -1.0;
+    QTest::newRow("one in time") << "in 42.5" << Day << false << 1 << 1 << 42.5 << 42.5;
     QTest::newRow("odd count: the middle one")
-        << "in 50; in 10; in 30" << false << 3 << 3 << 30.0 << 10.0;
+        << "in 50; in 10; in 30" << Day << false << 3 << 3 << 30.0 << 10.0;
     QTest::newRow("even count: the mean of the middle two")
-        << "in 40; in 10; in 20; in 100" << false << 4 << 4 << 30.0 << 10.0;
+        << "in 40; in 10; in 20; in 100" << Day << false << 4 << 4 << 30.0 << 10.0;
     QTest::newRow("only attempts in time count for median and best")
-        << "in 60; over 5; interrupted 1; open 2; in 20" << false << 5 << 2 << 40.0 << 20.0;
-    QTest::newRow("the day shown")
-        << "in 60; in 10 @-1; over 300 @-1; in 20; in 5 @1" << true << 2 << 2 << 40.0 << 20.0;
-    QTest::newRow("all days") << "in 60; in 10 @-1; over 300 @-1; in 20; in 5 @1" << false << 5 << 4
-                              << 15.0 << 5.0;
+        << "in 60; over 5; interrupted 1; open 2; in 20" << Day << false << 5 << 2 << 40.0 << 20.0;
+    QTest::newRow("lengths of zero or less are counted, never in time")
+        << "in 0 len0; in 0.5 len-30; in 20; over 3 len-1" << Day << false << 4 << 1 << 20.0
+        << 20.0;
+    QTest::newRow("the day shown") << "in 60; in 10 @-1; over 300 @-1; in 20 early; in 5 @1 early"
+                                   << Day << true << 2 << 2 << 40.0 << 20.0;
+    QTest::newRow("all days") << "in 60; in 10 @-1; over 300 @-1; in 20; in 5 @1" << Day << false
+                              << 5 << 4 << 15.0 << 5.0;
     QTest::newRow("a day without attempts")
-        << "in 10 @-1; in 5 @1" << true << 0 << 0 << -1.0 << -1.0;
+        << "in 10 @-1; in 5 @1 early" << Day << true << 0 << 0 << -1.0 << -1.0;
+    // Santiago's clocks go from 23:59:59 to 01:00 as the day begins.
+    QTest::newRow("a day whose midnight is skipped")
+        << "in 60 early; in 20; in 10 @-1; in 5 @1 early" << QDate(2026, 9, 6) << true << 2 << 2
+        << 40.0 << 20.0;
+    QTest::newRow("the day before a skipped midnight")
+        << "in 60 early; in 20; in 10 @1 early" << QDate(2026, 9, 5) << true << 2 << 2 << 40.0
+        << 20.0;
+    // Days of 23 and 25 hours in Madrid, Santiago and Lord Howe (half an hour there).
+    for (const QDate day :
+         {QDate(2026, 3, 29), QDate(2026, 10, 25), QDate(2026, 4, 5), QDate(2026, 10, 4)})
+        QTest::addRow("a day with a clock change, %s", qPrintable(day.toString(Qt::ISODate)))
+            << "in 60 early; in 20; in 10 @-1; in 5 @1 early" << day << true << 2 << 2 << 40.0
+            << 20.0;
 }
 
 void TestAttemptStatistics::countsMedianAndBest()
 {
     QFETCH(QString, attempts);
+    QFETCH(QDate, day);
     QFETCH(bool, dayOnly);
     QFETCH(int, count);
     QFETCH(int, inTime);
@@ -87,7 +110,7 @@ void TestAttemptStatistics::countsMedianAndBest()
     };
 
     const AttemptStatistics statistics
-        = statisticsOf(attemptsOf(attempts), dayOnly ? std::optional(Day) : std::nullopt);
+        = statisticsOf(attemptsOf(attempts, day), dayOnly ? std::optional(day) : std::nullopt);
 
     QCOMPARE(statistics, (AttemptStatistics{.attempts = count,
                                             .inTime = inTime,
