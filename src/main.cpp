@@ -54,10 +54,11 @@ void askForAttention(QWidget* window)
 }
 
 // The platform's own save dialog, starting in the user's home folder.
-QString chooseExportFile(QWidget* owner, const QString& title, const QString& suggestedName)
+QString chooseExportFile(QWidget* owner, const QString& title, const QString& suggestedName,
+                         const QString& fileType)
 {
     return QFileDialog::getSaveFileName(owner, title, QDir::home().filePath(suggestedName),
-                                        QStringLiteral("CSV (*.csv)"));
+                                        fileType);
 }
 
 // A session manager that saves the session gets a restart command that keeps the settings place.

@@ -528,7 +528,8 @@ void AttemptLogWindow::exportCsv()
     if (!m_services.chooseExportFile)
         return;
     const QString path = m_services.chooseExportFile(this, text(LogText::ExportTitle),
-                                                     QStringLiteral("tavesko-attempts.csv"));
+                                                     QStringLiteral("tavesko-attempts.csv"),
+                                                     text(LogText::ExportFileType));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

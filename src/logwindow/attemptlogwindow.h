@@ -30,8 +30,10 @@ struct AttemptLogWindowServices {
     AttemptLog& log;
     // Asks before clearing the log.
     Notifier& notifier;
-    // The platform's file dialog: the file to export to, or empty when the user cancels.
-    std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName)>
+    // The platform's file dialog: the file to export to, or empty when the user cancels. The file
+    // type line says which separator and decimal mark the file is written with.
+    std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName,
+                          const QString& fileType)>
         chooseExportFile;
 };
 

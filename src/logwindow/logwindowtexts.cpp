@@ -44,6 +44,8 @@ constexpr std::array LogTextTable{
                u"Vaciar el registro de intentos"},
     LogTextRow{LogText::ExportTitle, u"Export the attempt log",
                u"Exportar el registro de intentos"},
+    LogTextRow{LogText::ExportFileType, u"CSV, fields apart by commas, decimal point (*.csv)",
+               u"CSV, campos separados por punto y coma, coma decimal (*.csv)"},
     LogTextRow{LogText::ExportFailed, u"Could not write %1", u"No se pudo escribir %1"},
 };
 

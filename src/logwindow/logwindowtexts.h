@@ -38,6 +38,8 @@ enum class LogText {
     ConfirmClear,
     ConfirmClearTitle,
     ExportTitle,
+    // The file type line of the save dialog, which says how the fields and decimals are marked.
+    ExportFileType,
     ExportFailed,
 };
 

@@ -64,7 +64,8 @@ struct Form1Services {
     // False where the window system does not let a window keep itself above the others.
     bool canStayOnTop = true;
     // The platform's file dialog for the log's export: the file chosen, or empty if cancelled.
-    std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName)>
+    std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName,
+                          const QString& fileType)>
         chooseExportFile = {};
 };
 

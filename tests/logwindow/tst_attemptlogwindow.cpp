@@ -90,14 +90,16 @@ public:
     explicit LogWindowFixture(int languageFlag = EnglishFlag,
                               const QString& fileName = QStringLiteral("attempts.sqlite"))
         : log(std::make_unique<AttemptLog>(dir.filePath(fileName), &makeSqliteAttemptStore))
-        , window({.log = *log,
-                  .notifier = notifier,
-                  .chooseExportFile =
-                      [this](QWidget*, const QString& title, const QString&) {
-                          dialogTitles << title;
-                          return exportPath;
-                      }},
-                 languageFlag, nullptr)
+        , window(
+              {.log = *log,
+               .notifier = notifier,
+               .chooseExportFile =
+                   [this](QWidget*, const QString& title, const QString&, const QString& fileType) {
+                       dialogTitles << title;
+                       dialogFileTypes << fileType;
+                       return exportPath;
+                   }},
+              languageFlag, nullptr)
     {
     }
 
@@ -168,6 +170,7 @@ public:
     RecordingNotifier notifier;
     QString exportPath;
     QStringList dialogTitles;
+    QStringList dialogFileTypes;
     std::unique_ptr<AttemptLog> log;
     AttemptLogWindow window;
 };
@@ -726,6 +729,7 @@ void TestAttemptLogWindow::exportWritesCsvThroughTheDialog()
     f.exportPath = fileName.isEmpty() ? QString() : f.dir.filePath(fileName);
     f.button("cmdExportar")->click();
     QCOMPARE(f.dialogTitles, QStringList{"Export the attempt log"});
+    QCOMPARE(f.dialogFileTypes, QStringList{"CSV, fields apart by commas, decimal point (*.csv)"});
     QCOMPARE(f.notifier.log,
              message.isEmpty() ? QStringList()
                                : QStringList{message.arg(QDir::toNativeSeparators(f.exportPath))});
@@ -838,13 +842,14 @@ void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
     RecordingNotifier notifier;
     QString exportPath;
     AttemptLog log(path, &makeSqliteAttemptStore);
-    AttemptLogWindow window({.log = log,
-                             .notifier = notifier,
-                             .chooseExportFile =
-                                 [&exportPath](QWidget*, const QString&, const QString&) {
-                                     return exportPath;
-                                 }},
-                            EnglishFlag, nullptr);
+    AttemptLogWindow window(
+        {.log = log,
+         .notifier = notifier,
+         .chooseExportFile =
+             [&exportPath](QWidget*, const QString&, const QString&, const QString&) {
+                 return exportPath;
+             }},
+        EnglishFlag, nullptr);
     auto* table = window.findChild<QTableView*>(QStringLiteral("tblIntentos"));
     auto* status = window.findChild<QLabel*>(QStringLiteral("lblEstado"));
     const UnwritableFolder folder(dir.path());
