@@ -313,6 +313,8 @@ void AttemptLogWindow::language(int LanguageFlag)
     m_model->setResultWords(results);
     m_chart->setResultWords(results);
     m_chart->setLengthWord(text(LogText::ColumnLength).toLower());
+    m_chart->setAxisWord(text(LogText::ColumnUsed));
+    m_chart->setSummaryTexts(text(LogText::ChartSummary), text(LogText::ChartEmpty));
 
     m_table->setAccessibleName(text(LogText::Table));
     m_chart->setAccessibleName(text(LogText::Chart));

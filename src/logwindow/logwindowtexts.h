@@ -35,6 +35,9 @@ enum class LogText {
     AllStatistics,
     Statistics,
     Chart,
+    // The chart's accessible description: count, shortest and longest time used, how many over.
+    ChartSummary,
+    ChartEmpty,
     ConfirmClear,
     ConfirmClearTitle,
     ExportTitle,
