@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program, the main window and the attempt log window in
 # each language, on a private X server with a window manager, so the title bar and icon show as on
-# a desktop.
+# a desktop. With --log, only the log window's.
+#   bash scripts/screenshots.sh [--log]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+only_log=false
+case "${1:-}" in
+"") ;;
+--log) only_log=true ;;
+*) echo "usage: $0 [--log]" >&2; exit 2 ;;
+esac
 
 bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/screenshots.txt
 cmake --preset dev >/dev/null
@@ -75,6 +83,8 @@ shoot_log() {
     local window
     # Only a shown window: Qt keeps a hidden one of the same title beside it.
     window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    # Near the screen's left edge, so that the log window opens beside it at its own size.
+    xdotool windowmove --sync "$window" 20 40
     # The entry box and the Stop button, in the window's own pixels below its menu bar.
     entry_x=160 entry_y=110 stop_x=76 stop_y=170
     attempt "$window" 6 4.2
@@ -99,9 +109,11 @@ shoot_log() {
 }
 
 mkdir -p docs
-shoot Espanyol Tavesko "" screenshot-es
-shoot English Dorvane 90 screenshot-en
+if ! $only_log; then
+    shoot Espanyol Tavesko "" screenshot-es
+    shoot English Dorvane 90 screenshot-en
+    echo "Wrote docs/screenshot-es.png and docs/screenshot-en.png"
+fi
 shoot_log Espanyol Tavesko "Registro de intentos" r screenshot-log-es
 shoot_log English Dorvane "Attempt log" l screenshot-log-en
-echo "Wrote docs/screenshot-es.png, docs/screenshot-en.png, docs/screenshot-log-es.png and" \
-    "docs/screenshot-log-en.png"
+echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"

@@ -144,7 +144,10 @@ int besideOwner(const QRect& owner, int width, const QRect& room)
 
 AttemptLogWindow::AttemptLogWindow(AttemptLogWindowServices services, int LanguageFlag,
                                    QWidget* owner)
-    : QWidget(owner, Qt::Window)
+    // A dialog's kind of window, which window systems keep above its owner (on X11 Qt marks only
+    // those transient for it), an always-on-top main window included; with the buttons and the
+    // size of a window of its own.
+    : QWidget(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
     , m_status(m_services.log.status())
 {
@@ -376,8 +379,9 @@ void AttemptLogWindow::showAndReload()
     m_services.log.requestAttempts();
 }
 
-// The first time it opens: beside the main window, so that it covers none of it, and within the
-// main window's screen. Then where the user leaves it.
+// The first time it opens: beside the main window, so that it covers none of it, narrowed to the
+// room there while it stays usable, and within the main window's screen. Then where the user
+// leaves it.
 void AttemptLogWindow::placeBesideOwner()
 {
     const QWidget* owner = parentWidget();
@@ -385,9 +389,21 @@ void AttemptLogWindow::placeBesideOwner()
         return;
     const QRect frame = owner->frameGeometry();
     const QRect room = owner->screen()->availableGeometry();
-    const int top
-        = std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
-    move(besideOwner(frame, width(), room), top);
+    // Its own frame is known only once it is shown: the main window's, drawn by the same window
+    // manager, stands for it.
+    const QSize decoration = frame.size() - owner->size();
+    const int sideRoom
+        = std::max(frame.left() - room.left(), room.right() - frame.right()) - PlacementGap;
+    const QSize usable = minimumSizeHint() + decoration;
+    QSize outer = size() + decoration;
+    if (outer.width() > sideRoom && sideRoom >= usable.width())
+        outer.setWidth(sideRoom);
+    if (outer.height() > room.height())
+        outer.setHeight(std::max(room.height(), usable.height()));
+    resize(outer - decoration);
+    const int top = std::clamp(frame.top(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - outer.height()));
+    move(besideOwner(frame, outer.width(), room), top);
 }
 
 void AttemptLogWindow::keyPressEvent(QKeyEvent* event)

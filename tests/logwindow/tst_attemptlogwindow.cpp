@@ -655,6 +655,8 @@ void TestAttemptLogWindow::opensBesideItsOwnerAndAboveIt()
     window->showAndReload();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowHandle()->transientParent(), owner.windowHandle());
+    // X11 window managers are told of the owner only for a dialog's kind of window.
+    QCOMPARE(window->windowType(), Qt::Dialog);
     QVERIFY(!window->frameGeometry().intersects(owner.frameGeometry()));
     QCOMPARE(window->frameGeometry().top(), owner.frameGeometry().top());
     QVERIFY(owner.screen()->availableGeometry().contains(window->frameGeometry()));
