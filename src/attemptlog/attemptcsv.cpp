@@ -1,5 +1,6 @@
 #include "attemptcsv.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <array>
 
@@ -50,9 +51,12 @@ QString textCell(const QString& text)
     return quotedCell(startsFormula(text) ? Apostrophe + text : text);
 }
 
+// As few digits as read back to the same number, never in exponent form, which not every
+// spreadsheet reads as a number.
 QString secondsCell(double seconds, CsvMarks marks)
 {
-    return QString::number(seconds, 'f', 3).replace(u'.', marks.decimal);
+    return QString::number(seconds, 'f', QLocale::FloatingPointShortest)
+        .replace(u'.', marks.decimal);
 }
 
 QString recordOf(const Attempt& attempt, CsvMarks marks)

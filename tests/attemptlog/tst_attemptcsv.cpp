@@ -37,9 +37,9 @@ Attempt attemptOf(const QDateTime& began, double length, double used, AttemptRes
     return attempt;
 }
 
-// Lengths of every size and sign, begun on either side of the changes of the zones the tests run
-// in: the hour that Madrid's autumn repeats (once each side of it), Santiago's skipped midnight,
-// Lord Howe's half hour.
+// Lengths of every size and sign, times used of all the digits a double has, begun on either side
+// of the changes of the zones the tests run in: the hour that Madrid's autumn repeats (once each
+// side of it), Santiago's skipped midnight, Lord Howe's half hour.
 QList<Attempt> attemptsAroundClockChanges()
 {
     return {
@@ -49,7 +49,11 @@ QList<Attempt> attemptsAroundClockChanges()
         attemptOf(utc(QStringLiteral("2026-09-06T03:59:59Z")), 0, 0, AttemptResult::OverTime),
         attemptOf(utc(QStringLiteral("2026-09-06T04:00:00Z")), -30, 12.5,
                   AttemptResult::Interrupted),
-        attemptOf(utc(QStringLiteral("2026-04-04T14:45:00Z")), 1e9, 5.125, AttemptResult::Open)};
+        attemptOf(utc(QStringLiteral("2026-04-04T14:45:00Z")), 1e9, 5.125, AttemptResult::Open),
+        attemptOf(utc(QStringLiteral("2026-04-04T15:45:00Z")), 1e-6, 0.1 + 0.2,
+                  AttemptResult::OverTime),
+        attemptOf(utc(QStringLiteral("2026-04-05T15:45:00Z")), 1e20, 301.23456789,
+                  AttemptResult::InTime)};
 }
 
 QChar separatorOf(CsvForm form)
@@ -198,15 +202,18 @@ void TestAttemptCsv::secondsInTheFormsMarks_data()
     QTest::addColumn<double>("seconds");
     QTest::addColumn<QString>("cell");
     // A Spanish spreadsheet reads "247.300" as 247300: its "." groups thousands.
-    QTest::newRow("English, 247.3") << CsvForm::English << 247.3 << "247.300";
-    QTest::newRow("Spanish, 247.3") << CsvForm::Spanish << 247.3 << "247,300";
-    QTest::newRow("Spanish, whole") << CsvForm::Spanish << 300.0 << "300,000";
-    QTest::newRow("Spanish, half a second") << CsvForm::Spanish << 0.5 << "0,500";
-    QTest::newRow("Spanish, negative") << CsvForm::Spanish << -30.0 << "-30,000";
-    QTest::newRow("Spanish, a billion, no thousands marks")
-        << CsvForm::Spanish << 1e9 << "1000000000,000";
-    QTest::newRow("English, a billion, no thousands marks")
-        << CsvForm::English << 1e9 << "1000000000.000";
+    QTest::newRow("English, 247.3") << CsvForm::English << 247.3 << "247.3";
+    QTest::newRow("Spanish, 247.3") << CsvForm::Spanish << 247.3 << "247,3";
+    QTest::newRow("Spanish, whole") << CsvForm::Spanish << 300.0 << "300";
+    QTest::newRow("Spanish, half a second") << CsvForm::Spanish << 0.5 << "0,5";
+    QTest::newRow("Spanish, negative") << CsvForm::Spanish << -30.0 << "-30";
+    QTest::newRow("Spanish, a billion: no thousands marks, no exponent")
+        << CsvForm::Spanish << 1e9 << "1000000000";
+    QTest::newRow("English, a billion: no thousands marks, no exponent")
+        << CsvForm::English << 1e9 << "1000000000";
+    QTest::newRow("Spanish, a millionth") << CsvForm::Spanish << 1e-6 << "0,000001";
+    QTest::newRow("English, all the digits it needs")
+        << CsvForm::English << 0.1 + 0.2 << "0.30000000000000004";
 }
 
 void TestAttemptCsv::secondsInTheFormsMarks()
@@ -227,11 +234,11 @@ void TestAttemptCsv::headerAndEncoding_data()
     QTest::newRow("English") << CsvForm::English
                              << QByteArray(
                                     "began,length (s),time used (s),result,overtime (s),note")
-                             << ",300\\.000,301\\.250,over time,1\\.250,";
+                             << ",300,301\\.25,over time,1\\.25,";
     QTest::newRow("Spanish") << CsvForm::Spanish
                              << QByteArray(
                                     "began;length (s);time used (s);result;overtime (s);note")
-                             << ";300,000;301,250;over time;1,250;";
+                             << ";300;301,25;over time;1,25;";
 }
 
 void TestAttemptCsv::headerAndEncoding()
