@@ -65,7 +65,7 @@ FirstStart firstStart(const QString& path, const AttemptStoreFactory& stores)
         return store;
     });
     bool committed = false;
-    QObject::connect(&log, &AttemptLog::attemptStored, [&committed] { committed = true; });
+    QObject::connect(&log, &AttemptLog::attemptAdded, [&committed] { committed = true; });
     QElapsedTimer timer;
     timer.start();
     AttemptRecorder recorder(&log);
@@ -85,7 +85,8 @@ std::vector<double> throughTheLog(const QString& path, const AttemptStoreFactory
     AttemptRecorder recorder(&log);
     std::vector<double> costs;
     int written = 0;
-    QObject::connect(&log, &AttemptLog::attemptStored, [&written] { ++written; });
+    QObject::connect(&log, &AttemptLog::attemptAdded, [&written] { ++written; });
+    QObject::connect(&log, &AttemptLog::attemptUpdated, [&written] { ++written; });
     for (int i = 0; i < attempts; ++i) {
         const double now = i * 100.0;
         costs.push_back(microsecondsOf([&] { recorder.started(300.0, now); }));

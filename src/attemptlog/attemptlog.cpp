@@ -88,7 +88,7 @@ void AttemptLog::attemptBegun(const Attempt& attempt)
         Attempt stored = attempt;
         stored.id = m_currentId.value_or(0);
         afterChange(store, m_currentId.has_value(),
-                    [this, stored] { Q_EMIT attemptStored(stored); });
+                    [this, stored] { Q_EMIT attemptAdded(stored); });
     });
 }
 
@@ -100,7 +100,7 @@ void AttemptLog::attemptChanged(const Attempt& attempt)
             return;
         Attempt stored = attempt;
         stored.id = *m_currentId;
-        afterChange(store, store.update(stored), [this, stored] { Q_EMIT attemptStored(stored); });
+        afterChange(store, store.update(stored), [this, stored] { Q_EMIT attemptUpdated(stored); });
     });
 }
 

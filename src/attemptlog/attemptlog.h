@@ -48,9 +48,11 @@ Q_SIGNALS:
     void attemptsLoaded(const QList<tavesko::Attempt>& attempts);
     void statusChanged(const tavesko::AttemptLogStatus& status);
     // What this log wrote, once it is written, so that a window changes only the rows concerned.
-    // An attempt begun or changed, with its id; its note is the one it was begun with, and
-    // only noteStored tells of a later one.
-    void attemptStored(const tavesko::Attempt& attempt);
+    // An attempt begun, with its id.
+    void attemptAdded(const tavesko::Attempt& attempt);
+    // The time used, result and overtime of the attempt with that id were written (and nothing
+    // else of it). Said also of an attempt deleted meanwhile, which no row is left for.
+    void attemptUpdated(const tavesko::Attempt& attempt);
     void noteStored(qint64 id, const QString& note);
     void attemptsRemoved(const QList<qint64>& ids);
     void attemptsRestored(const QList<tavesko::Attempt>& attempts);

@@ -287,7 +287,8 @@ void AttemptLogWindow::connectLog()
     AttemptLog& log = m_services.log;
     connect(&log, &AttemptLog::attemptsLoaded, this, &AttemptLogWindow::showAttempts);
     connect(&log, &AttemptLog::statusChanged, this, &AttemptLogWindow::showStatus);
-    connect(&log, &AttemptLog::attemptStored, m_model, &AttemptTableModel::store);
+    connect(&log, &AttemptLog::attemptAdded, m_model, &AttemptTableModel::add);
+    connect(&log, &AttemptLog::attemptUpdated, m_model, &AttemptTableModel::update);
     connect(&log, &AttemptLog::noteStored, m_model, &AttemptTableModel::setNote);
     connect(&log, &AttemptLog::attemptsRemoved, m_model, &AttemptTableModel::remove);
     connect(&log, &AttemptLog::attemptsRestored, m_model, &AttemptTableModel::restore);

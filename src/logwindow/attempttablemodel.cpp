@@ -31,13 +31,17 @@ void AttemptTableModel::setAttempts(QList<Attempt> attempts)
     endResetModel();
 }
 
-void AttemptTableModel::store(const Attempt& attempt)
+void AttemptTableModel::add(const Attempt& attempt)
+{
+    if (!rowOf(attempt.id))
+        insertInOrder(attempt);
+}
+
+void AttemptTableModel::update(const Attempt& attempt)
 {
     const std::optional<qsizetype> row = rowOf(attempt.id);
-    if (!row) {
-        insertInOrder(attempt);
+    if (!row)
         return;
-    }
     Attempt& known = m_attempts[*row];
     known.usedSeconds = attempt.usedSeconds;
     known.result = attempt.result;

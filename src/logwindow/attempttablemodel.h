@@ -29,9 +29,10 @@ public:
 
     // Every attempt afresh, newest first, as the log reads them.
     void setAttempts(QList<Attempt> attempts);
-    // A new attempt goes in by its beginning; a known one takes its times and result and keeps
-    // its note, which only setNote changes.
-    void store(const Attempt& attempt);
+    // A new attempt goes in by its beginning.
+    void add(const Attempt& attempt);
+    // The attempt's row takes its times and result, if it still has a row.
+    void update(const Attempt& attempt);
     void setNote(qint64 id, const QString& note);
     void remove(const QList<qint64>& ids);
     void restore(const QList<Attempt>& attempts);

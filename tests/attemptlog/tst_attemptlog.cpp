@@ -68,7 +68,7 @@ void TestAttemptLog::opensNothingBeforeTheFirstStart()
     QCoreApplication::processEvents();
     QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
 
-    QSignalSpy stored(&log, &AttemptLog::attemptStored);
+    QSignalSpy stored(&log, &AttemptLog::attemptAdded);
     f.button("Command1")->click();
     QTRY_VERIFY_WITH_TIMEOUT(stored.size() > 0, AnswerTimeout);
     QVERIFY(QFileInfo::exists(path));
@@ -162,7 +162,7 @@ void TestAttemptLog::lockedFileDelaysNoTickNorAlarm()
     AttemptLog log(path, &makeSqliteAttemptStore);
     Form1Fixture f;
     f.attemptLog = &log;
-    QSignalSpy stored(&log, &AttemptLog::attemptStored);
+    QSignalSpy stored(&log, &AttemptLog::attemptAdded);
 
     runToAlarm(f);
     f.button("Command2")->click();

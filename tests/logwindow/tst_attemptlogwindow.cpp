@@ -212,6 +212,7 @@ private Q_SLOTS:
     void noteTypedInPlaceIsKept();
     void deleteRemovesOnlyTheSelected();
     void deleteKeyDeletesAndCtrlZPutsBack();
+    void runningAttemptDeletedStaysDeleted();
     void escapeAndCloseButtonClose_data();
     void escapeAndCloseButtonClose();
     void opensBesideItsOwnerAndAboveIt();
@@ -610,6 +611,27 @@ void TestAttemptLogWindow::deleteKeyDeletesAndCtrlZPutsBack()
     QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.stored(), before);
     QVERIFY(f.notifier.log.isEmpty());
+}
+
+// The attempt of the countdown that runs is deleted: its Stop writes nothing, and shows nothing.
+void TestAttemptLogWindow::runningAttemptDeletedStaysDeleted()
+{
+    LogWindowFixture f;
+    f.record(twoDays());
+    Attempt running = attempt(Tuesday, QTime(9, 30), 300, 0, AttemptResult::Open);
+    f.log->attemptBegun(running);
+    f.open(5);
+    f.table()->selectRow(0);
+    f.button("cmdBorrar")->click();
+    QTRY_COMPARE(f.table()->model()->rowCount(), 4);
+    running.usedSeconds = 42;
+    running.result = AttemptResult::InTime;
+    QSignalSpy written(f.log.get(), &AttemptLog::attemptUpdated);
+    f.log->attemptChanged(running);
+    QVERIFY(written.wait(5000));
+    QCOMPARE(f.table()->model()->rowCount(), 4);
+    QCOMPARE(f.cell(0, AttemptTableModel::Began), QStringLiteral("2026-12-15 09:20:00"));
+    QCOMPARE(f.stored().size(), 4);
 }
 
 void TestAttemptLogWindow::escapeAndCloseButtonClose_data()
