@@ -649,9 +649,20 @@ void TestAttemptLogWindow::escapeAndCloseButtonClose()
     f.open(4);
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.table()->setFocus();
-    if (byKey)
+    if (byKey) {
+        // A note being typed takes the first Escape for itself, as a cancel of its typing.
+        const QModelIndex note = f.table()->model()->index(0, AttemptTableModel::Note);
+        f.table()->setCurrentIndex(note);
+        f.table()->edit(note);
+        const QPointer<QLineEdit> editor = f.table()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("dropped"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.cell(0, AttemptTableModel::Note), QString());
         QTest::keyClick(f.table(), Qt::Key_Escape);
-    else
+    } else
         f.button("cmdCerrar")->click();
     QVERIFY(!f.window.isVisible());
     // Opened again, it reads the log afresh.
