@@ -21,6 +21,7 @@ void AttemptRecorder::started(double lengthSeconds, double now)
     m_attempt->lengthSeconds = lengthSeconds;
     m_runningSince = now;
     m_measuredSeconds = 0.0;
+    m_writtenSeconds = 0.0;
     m_alarmCame = false;
     if (m_sink)
         m_sink->attemptBegun(*m_attempt);
@@ -43,6 +44,39 @@ void AttemptRecorder::resumed(double now)
     if (!m_alarmCame)
         m_attempt->result = AttemptResult::Open;
     send();
+}
+
+void AttemptRecorder::ticked(double now)
+{
+    if (!m_attempt || !m_runningSince)
+        return;
+    const double running = runningTime(now);
+    if (running - m_writtenSeconds < CheckpointSeconds)
+        return;
+    // As it stands while it runs: open, or over time once the alarm has come.
+    m_attempt->usedSeconds = m_alarmCame ? std::max(running, m_attempt->lengthSeconds) : running;
+    if (m_alarmCame)
+        m_attempt->overtimeSeconds
+            = std::max(0.0, m_attempt->usedSeconds - m_attempt->lengthSeconds);
+    send();
+    m_writtenSeconds = running;
+}
+
+void AttemptRecorder::expiredByResume(double now)
+{
+    if (!m_attempt)
+        return;
+    const double length = m_attempt->lengthSeconds;
+    if (m_alarmCame || (length >= 0.0 && runningTime(now) >= length)) {
+        expired(now);
+        return;
+    }
+    if (m_runningSince)
+        addRunningTime(now);
+    m_attempt->usedSeconds = m_measuredSeconds;
+    m_attempt->result = AttemptResult::Interrupted;
+    send();
+    m_attempt.reset();
 }
 
 void AttemptRecorder::expired(double now)
@@ -81,8 +115,13 @@ void AttemptRecorder::close(double now)
 
 void AttemptRecorder::addRunningTime(double now)
 {
-    m_measuredSeconds += std::max(0.0, now - *m_runningSince);
+    m_measuredSeconds = runningTime(now);
     m_runningSince.reset();
+}
+
+double AttemptRecorder::runningTime(double now) const
+{
+    return m_measuredSeconds + (m_runningSince ? std::max(0.0, now - *m_runningSince) : 0.0);
 }
 
 void AttemptRecorder::settleStoppedResult()
@@ -103,6 +142,7 @@ void AttemptRecorder::settleStoppedResult()
 
 void AttemptRecorder::send()
 {
+    m_writtenSeconds = m_measuredSeconds;
     if (m_sink)
         m_sink->attemptChanged(*m_attempt);
 }

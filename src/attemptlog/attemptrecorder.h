@@ -25,11 +25,23 @@ public:
     // Null sink: nothing is recorded.
     explicit AttemptRecorder(AttemptSink* sink, WallClock wallClock = &QDateTime::currentDateTime);
 
+    // The time used so far is written every CheckpointSeconds of running, so that a program
+    // killed outright loses no more of it.
+    static constexpr double CheckpointSeconds = 10.0;
+
     void started(double lengthSeconds, double now);
     void stopped(double now);
     void resumed(double now);
-    // The alarm: the attempt is over time, and its time goes on until its last Stop or its close.
+    // A reading of the clock while the countdown runs.
+    void ticked(double now);
+    // The alarm at the end of the length: the attempt is over time, and its time goes on until
+    // its last Stop or its close.
     void expired(double now);
+    // The alarm of a Resume that went on from a pause not this attempt's own (0 seconds where
+    // nothing was stopped), which comes whatever is left of the length. Over time only if the
+    // length has truly run; otherwise the attempt was cut short, and is closed as interrupted
+    // with the time that really ran.
+    void expiredByResume(double now);
     // The program ends.
     void ended(double now);
 
@@ -38,6 +50,7 @@ public:
 private:
     void close(double now);
     void addRunningTime(double now);
+    double runningTime(double now) const;
     void settleStoppedResult();
     void send();
 
@@ -48,6 +61,8 @@ private:
     std::optional<double> m_runningSince;
     // The running time on the steady clock, before it is recorded as the time used.
     double m_measuredSeconds = 0.0;
+    // The running time the log was last given.
+    double m_writtenSeconds = 0.0;
     bool m_alarmCame = false;
 };
 

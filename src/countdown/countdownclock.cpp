@@ -18,9 +18,11 @@ double numberOf(const LooseValue& value)
 
 } // namespace
 
-CountdownClock::CountdownClock(const Clock& clock, CountdownDisplay& display)
+CountdownClock::CountdownClock(const Clock& clock, CountdownDisplay& display,
+                               CountdownEvents* events)
     : m_clock(clock)
     , m_display(display)
+    , m_events(events)
 {
 }
 
@@ -48,9 +50,13 @@ bool CountdownClock::StartCountdown()
     m_display.showMinutesFigure(FormatTwoDigits(minutes));
     m_vars.EndTime = m_clock.ClockSeconds() + *entry;
     m_wasBelowZero = *entry < 0;
+    m_stoppedSinceStart = false;
+    m_expiryCause = ExpiryCause::TimeRanOut;
 
     m_display.setTicksEnabled(true);
     m_display.setEntryEnabled(false);
+    if (m_events)
+        m_events->countdownStarted(*entry);
     return true;
 }
 
@@ -59,6 +65,9 @@ void CountdownClock::StopCountdown()
     m_display.setTicksEnabled(false);
     m_display.setEntryEnabled(true);
     m_vars.PausedSeconds = numberOf(m_vars.Minutes) * 60 + numberOf(m_vars.SecondsText);
+    m_stoppedSinceStart = true;
+    if (m_events)
+        m_events->countdownStopped();
     m_display.beep();
 }
 
@@ -68,8 +77,11 @@ void CountdownClock::ResumeCountdown()
     const double paused = numberOf(m_vars.PausedSeconds);
     m_vars.EndTime = m_clock.ClockSeconds() + paused;
     m_wasBelowZero = paused < 0;
+    m_expiryCause = m_stoppedSinceStart ? ExpiryCause::TimeRanOut : ExpiryCause::ResumedWithoutStop;
     m_display.setEntryEnabled(false);
     m_display.setTicksEnabled(true);
+    if (m_events)
+        m_events->countdownResumed(paused);
 }
 
 void CountdownClock::Tick()
@@ -90,11 +102,21 @@ void CountdownClock::Tick()
 
     const bool expired = hasExpired(remaining, minutes);
     m_wasBelowZero = remaining < 0;
-    if (!expired)
-        return;
+    if (expired)
+        expire(remaining);
+    else if (m_events)
+        m_events->countdownTicked(remaining);
+}
+
+void CountdownClock::expire(double remaining)
+{
     m_display.setTicksEnabled(false);
     m_display.beep();
-    m_display.message(m_vars.MsgExpired.toText(), m_vars.TitleWarning.toText());
+    if (m_events)
+        m_events->countdownExpired(remaining, m_expiryCause);
+    m_display.alarmMessage(m_vars.MsgExpired.toText(), m_vars.TitleWarning.toText());
+    if (m_events)
+        m_events->expiryAcknowledged();
     m_display.setEntryEnabled(true);
 }
 

@@ -18,6 +18,8 @@ public:
     virtual void beep() = 0;
     // Modal: returns once the user has closed the message.
     virtual void message(const QString& text, const QString& title) = 0;
+    // The time-expired message: a message like the others, which the window may also make seen.
+    virtual void alarmMessage(const QString& text, const QString& title) = 0;
 };
 
 } // namespace tavesko

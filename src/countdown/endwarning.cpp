@@ -17,9 +17,11 @@ void EndWarning::started(double lengthSeconds)
     m_running = true;
 }
 
-void EndWarning::resumed()
+void EndWarning::resumed(double secondsLeft)
 {
     m_running = true;
+    if (secondsLeft >= FiguresReadWarning)
+        m_warned = false;
 }
 
 void EndWarning::stopped()

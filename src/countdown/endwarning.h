@@ -11,8 +11,9 @@ public:
 
     // A Start that starts a countdown of this length.
     void started(double lengthSeconds);
-    // Goes on with the countdown of the last Start, if any.
-    void resumed();
+    // Goes on with the countdown of the last Start, if any, from the seconds left; going back
+    // above the warning, it warns again on the way down.
+    void resumed(double secondsLeft);
     // Stop, or the end of the countdown.
     void stopped();
     // A fresh reading of the time left; true when the tone is to sound now.

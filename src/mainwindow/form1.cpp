@@ -2,9 +2,9 @@
 
 #include "attemptlog/attemptlog.h"
 #include "caretrest.h"
+#include "countdown/alarmrepeat.h"
 #include "countdown/clock.h"
 #include "desktop/beeper.h"
-#include "desktop/countdownprogress.h"
 #include "desktop/expirynotice.h"
 #include "desktop/screenawake.h"
 #include "form1layout.h"
@@ -63,10 +63,12 @@ QPushButton* pictureButton(const TwipsRect& design, QStringView picture, QWidget
 Form1::Form1(Form1Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
-    , m_countdown(m_services.clock, *this)
-    , m_progress(std::make_unique<CountdownProgress>(m_services.taskbarProgress))
-    , m_attempts(m_services.attemptLog)
     , m_options(m_services.optionsStore)
+    , m_session({.clock = m_services.clock,
+                 .options = m_options,
+                 .attemptLog = m_services.attemptLog,
+                 .taskbar = m_services.taskbarProgress})
+    , m_countdown(m_services.clock, *this, &m_session)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavesko"));
@@ -191,8 +193,7 @@ void Form1::applyOption(ProgramOption option)
     if (option == ProgramOption::AlwaysOnTop)
         keepOnTop(*this, m_services.canStayOnTop && m_options.isOn(option));
     // Turned off during the last ten seconds, the warning goes at once.
-    if (option == ProgramOption::WarnBeforeEnd && !m_options.isOn(option))
-        showWarningColour(false);
+    m_session.optionsChanged();
 }
 
 void Form1::connectEvents()
@@ -200,13 +201,27 @@ void Form1::connectEvents()
     connect(m_Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_countdown.EntryChanged(text); });
     // A main window has no default button of its own: Enter in the entry presses Start.
-    connect(m_Text1, &QLineEdit::returnPressed, m_Command1, &QPushButton::click);
+    connect(m_Text1, &QLineEdit::returnPressed, this, [this] {
+        const QScopedValueRollback enter(m_enterInEntry, true);
+        m_Command1->click();
+    });
     connect(m_Command1, &QPushButton::clicked, this, &Form1::startCountdown);
-    connect(m_Command2, &QPushButton::clicked, this, &Form1::stopCountdown);
+    connect(m_Command2, &QPushButton::clicked, this, [this] { m_countdown.StopCountdown(); });
     connect(m_Command4, &QPushButton::clicked, this, &Form1::resumeCountdown);
     connect(m_Command3, &QPushButton::clicked, this, &Form1::exitSequence);
-    connect(&m_Timer1, &QTimer::timeout, this, &Form1::tick);
-    connect(&m_alarmRepeatTimer, &QTimer::timeout, this, &Form1::repeatAlarm);
+    connect(&m_Timer1, &QTimer::timeout, this, [this] { m_countdown.Tick(); });
+
+    connect(&m_session, &CountdownSession::warningColourChanged, this, &Form1::showWarningColour);
+    connect(&m_session, &CountdownSession::warningToneDue, this, [this] {
+        if (m_services.warningTone)
+            m_services.warningTone->play();
+    });
+    connect(&m_session, &CountdownSession::alarmRepeatChanged, this, &Form1::runAlarmRepeat);
+    connect(&m_alarmRepeatTimer, &QTimer::timeout, &m_session, &CountdownSession::repeatTimerFired);
+    connect(&m_session, &CountdownSession::alarmRepeatBeepDue, this,
+            [this] { m_services.notifier.beep(); });
+    // Every end of the event loop, also one that no window's close came before.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::closeRunningAttempt);
 
     connect(m_mnuSalirItem, &QAction::triggered, this, &Form1::exitSequence);
     connect(m_mnuEnglishItem, &QAction::triggered, this, &Form1::showEnglish);
@@ -219,59 +234,19 @@ void Form1::connectEvents()
 
 void Form1::startCountdown()
 {
-    m_startedFromEntry = m_Text1->hasFocus();
-    // The length the entry gives; an entry that is no number starts nothing, attempt included.
-    const std::optional<double> length = m_countdown.variables().EntryValue.toNumber();
-    if (!m_countdown.StartCountdown())
-        return;
-    m_attempts.started(*length, m_services.clock.ClockSeconds());
-    m_progress->started(secondsLeft());
-    m_endWarning.started(*length);
-}
-
-void Form1::stopCountdown()
-{
-    m_countdown.StopCountdown();
-    m_attempts.stopped(m_services.clock.ClockSeconds());
+    // Taken from the Enter itself: the entry has no focus while the window is not the active one.
+    m_startedFromEntry = m_enterInEntry;
+    m_countdown.StartCountdown();
 }
 
 void Form1::resumeCountdown()
 {
     m_startedFromEntry = false;
     m_countdown.ResumeCountdown();
-    m_attempts.resumed(m_services.clock.ClockSeconds());
-    m_progress->resumed(secondsLeft());
-    m_endWarning.resumed();
-    showWarningColour(m_options.isOn(ProgramOption::WarnBeforeEnd)
-                      && m_endWarning.showsWarningColour());
-}
-
-void Form1::tick()
-{
-    {
-        const QScopedValueRollback ticking(m_ticking, true);
-        m_countdown.Tick();
-    }
-    if (!m_Timer1.isActive())
-        return;
-    m_progress->ticked(secondsLeft());
-    warnNearTheEnd();
-}
-
-void Form1::warnNearTheEnd()
-{
-    if (!m_options.isOn(ProgramOption::WarnBeforeEnd))
-        return;
-    if (m_endWarning.ticked(secondsLeft()) && m_services.warningTone)
-        m_services.warningTone->play();
-    showWarningColour(m_endWarning.showsWarningColour());
 }
 
 void Form1::showWarningColour(bool shown)
 {
-    if (shown == m_warningShown)
-        return;
-    m_warningShown = shown;
     // Orange-red: clearly not the usual text colour, and readable on a light or a dark window.
     QPalette warning;
     warning.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x00));
@@ -279,18 +254,12 @@ void Form1::showWarningColour(bool shown)
         figure->setPalette(shown ? warning : QPalette());
 }
 
-void Form1::repeatAlarm()
+void Form1::runAlarmRepeat(bool running)
 {
-    if (m_alarmRepeat.soundsAgain(m_services.clock.ClockSeconds()))
-        m_services.notifier.beep();
+    if (running)
+        m_alarmRepeatTimer.start();
     else
         m_alarmRepeatTimer.stop();
-}
-
-double Form1::secondsLeft() const
-{
-    return m_countdown.variables().EndTime.toNumber().value_or(0.0)
-           - m_services.clock.ClockSeconds();
 }
 
 void Form1::load()
@@ -451,8 +420,7 @@ void Form1::closeEvent(QCloseEvent* event)
     m_alarmRepeatTimer.stop();
     if (m_services.screenAwake)
         m_services.screenAwake->release();
-    m_progress->ended();
-    m_attempts.ended(m_services.clock.ClockSeconds());
+    closeRunningAttempt();
     // The program ends whether or not the settings could be written.
     writeSettings();
     event->accept();
@@ -462,6 +430,17 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::writeSettings() const
 {
     writeLanguageSetting(m_services.settingsPath, m_LanguageFlag);
+}
+
+void Form1::sessionEnding()
+{
+    writeSettings();
+    closeRunningAttempt();
+}
+
+void Form1::closeRunningAttempt()
+{
+    m_session.end();
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -502,14 +481,10 @@ void Form1::setEntryText(const QString& text)
 
 void Form1::setTicksEnabled(bool enabled)
 {
-    if (enabled) {
+    if (enabled)
         m_Timer1.start();
-    } else {
+    else
         m_Timer1.stop();
-        m_progress->ended();
-        m_endWarning.stopped();
-        showWarningColour(false);
-    }
     if (!m_services.screenAwake)
         return;
     if (enabled)
@@ -532,38 +507,42 @@ void Form1::beep()
 
 void Form1::message(const QString& text, const QString& title)
 {
-    if (m_ticking)
-        m_attempts.expired(m_services.clock.ClockSeconds());
+    showMessage(text, title, false);
+}
+
+// The repeat the session asks for runs on a timer, inside the box's own event loop: OK stops it
+// at once.
+void Form1::alarmMessage(const QString& text, const QString& title)
+{
+    showMessage(text, title, true);
+}
+
+void Form1::showMessage(const QString& text, const QString& title, bool alarm)
+{
     // The alarm may come while the window is minimised or behind others: it must be seen.
     const bool unseen = isMinimized() || !isActiveWindow();
     if (unseen)
         bringToFront();
-    ExpiryNotice* const notice = m_ticking && unseen ? m_services.expiryNotice : nullptr;
+    ExpiryNotice* const notice = alarm && unseen ? m_services.expiryNotice : nullptr;
     // The box pads its text with spaces to widen itself; a notification has its own width.
     if (notice)
         notice->show(title, text.trimmed());
-    // The repeat runs on a timer, inside the box's own event loop: OK stops it at once.
-    if (m_ticking && m_options.isOn(ProgramOption::RepeatAlarm)) {
-        m_alarmRepeat.alarmed(m_services.clock.ClockSeconds());
-        m_alarmRepeatTimer.start();
-    }
     m_services.notifier.messageBox(this, text, title);
-    m_alarmRepeatTimer.stop();
     if (notice)
         notice->withdraw();
-    focusEntryAfterMessage();
+    focusEntryAfterMessage(alarm);
 }
 
 // Enter started the countdown, Enter closes the box, Enter starts the next one: a run of problems
 // needs no mouse. After the alarm the entry comes back enabled only once the box has closed.
-void Form1::focusEntryAfterMessage()
+void Form1::focusEntryAfterMessage(bool alarm)
 {
     if (!m_startedFromEntry)
         return;
     if (m_Text1->isEnabled())
         m_Text1->setFocus();
     else
-        m_entryFocusDue = m_ticking;
+        m_entryFocusDue = alarm;
 }
 
 } // namespace tavesko

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "attemptlog/attemptrecorder.h"
-#include "countdown/alarmrepeat.h"
 #include "countdown/countdownclock.h"
 #include "countdown/countdowndisplay.h"
-#include "countdown/endwarning.h"
 #include "language/interfacetexts.h"
 #include "language/programoptions.h"
+#include "session/countdownsession.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -26,7 +23,6 @@ class AttemptLog;
 class AttemptLogWindow;
 class Beeper;
 class Clock;
-class CountdownProgress;
 class ExpiryNotice;
 class FittedLabel;
 class HelpContents;
@@ -83,6 +79,11 @@ public:
     // Writes the chosen language to the settings file; a failed write leaves the previous
     // setting as it was.
     void writeSettings() const;
+    // The desktop session is ending: the settings are written and the running attempt closed, as
+    // at any end, in case nothing more runs before the program is gone.
+    void sessionEnding();
+    // Closes the running attempt, as every way the program ends does; more calls change nothing.
+    void closeRunningAttempt();
 
     int LanguageFlag() const { return m_LanguageFlag; }
     const CountdownVariables& countdownVariables() const { return m_countdown.variables(); }
@@ -118,14 +119,10 @@ private:
     void exitSequence();
     void bringToFront();
     void startCountdown();
-    void stopCountdown();
     void resumeCountdown();
-    void tick();
-    void warnNearTheEnd();
     void showWarningColour(bool shown);
-    void repeatAlarm();
-    void focusEntryAfterMessage();
-    double secondsLeft() const;
+    void runAlarmRepeat(bool running);
+    void focusEntryAfterMessage(bool alarm);
 
     void showSecondsFigure(const QString& text) override;
     void showMinutesFigure(const QString& text) override;
@@ -134,22 +131,20 @@ private:
     void setEntryEnabled(bool enabled) override;
     void beep() override;
     void message(const QString& text, const QString& title) override;
+    void alarmMessage(const QString& text, const QString& title) override;
+    void showMessage(const QString& text, const QString& title, bool alarm);
 
     Form1Services m_services;
+    ProgramOptions m_options;
+    CountdownSession m_session;
     CountdownClock m_countdown;
-    std::unique_ptr<CountdownProgress> m_progress;
-    AttemptRecorder m_attempts;
-    // A message raised by a tick is the alarm.
-    bool m_ticking = false;
     int m_LanguageFlag = SpanishFlag;
     bool m_centred = false;
-    ProgramOptions m_options;
-    EndWarning m_endWarning;
-    AlarmRepeat m_alarmRepeat;
+    // Enter in the entry is pressing Start.
+    bool m_enterInEntry = false;
     // Enter in the entry started the last countdown: the keyboard goes back there after a message.
     bool m_startedFromEntry = false;
     bool m_entryFocusDue = false;
-    bool m_warningShown = false;
 
     // The controls keep their design names; their roles:
     FittedLabel* m_Label3 = nullptr;   // the minutes figure

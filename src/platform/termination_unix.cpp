@@ -47,7 +47,7 @@ void catchTerminationRequests()
 void closeOnTerminationRequest(Form1& window)
 {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window,
-                     [&window] { window.writeSettings(); });
+                     [&window] { window.sessionEnding(); });
     if (g_requests[0] < 0)
         return;
     auto* notifier = new QSocketNotifier(g_requests[0], QSocketNotifier::Read, &window);

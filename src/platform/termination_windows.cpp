@@ -13,7 +13,7 @@ void catchTerminationRequests() {}
 void closeOnTerminationRequest(Form1& window)
 {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window,
-                     [&window] { window.writeSettings(); });
+                     [&window] { window.sessionEnding(); });
 }
 
 } // namespace tavesko

@@ -35,7 +35,8 @@ QStringList loadedRows(AttemptLog& log)
 }
 
 // Plays a history such as "type 10; start; tick 3; stop; wait 5; resume; end" on the window:
-// "tick N" moves the clock on by N seconds and fires the timer, "wait N" only moves the clock.
+// "tick N" moves the clock on by N seconds and fires the timer, "ticks CxN" does so C times,
+// "wait N" only moves the clock.
 void play(Form1Fixture& f, const QString& script)
 {
     for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -51,6 +52,9 @@ void play(Form1Fixture& f, const QString& script)
             f.button("Command4")->click();
         else if (verb == QLatin1String("tick"))
             f.tick(argument.toDouble());
+        else if (verb == QLatin1String("ticks"))
+            for (int i = argument.section(QLatin1Char('x'), 0, 0).toInt(); i > 0; --i)
+                f.tick(argument.section(QLatin1Char('x'), 1).toDouble());
         else if (verb == QLatin1String("wait"))
             f.clock.advance(argument.toDouble());
         else if (verb == QLatin1String("end"))
@@ -68,6 +72,8 @@ class TestAttemptHistory : public QObject {
 private Q_SLOTS:
     void recordsEachAttempt_data();
     void recordsEachAttempt();
+    void writesTheRunningTimeAsItGoes_data();
+    void writesTheRunningTimeAsItGoes();
 };
 
 void TestAttemptHistory::recordsEachAttempt_data()
@@ -134,6 +140,22 @@ void TestAttemptHistory::recordsEachAttempt_data()
     QTest::newRow("a Start that needs a number neither ends nor begins one")
         << "type 10; start; tick 1; stop; type abc; start; wait 5; end"
         << QStringList{"10 1.0 in time 0.0"};
+    // Resume with nothing stopped goes on from 0 seconds: the alarm comes though the length did
+    // not run out, and the attempt was cut short.
+    QTest::newRow("Resume with nothing stopped: cut short with the time that ran")
+        << "type 30; start; tick 3; resume; tick 0.1; end" << QStringList{"30 3.1 interrupted 0.0"};
+    QTest::newRow("Resume with nothing stopped: nothing more after it is recorded")
+        << "type 30; start; tick 3; resume; tick 0.1; wait 2; stop; resume; tick 0.1; end"
+        << QStringList{"30 3.1 interrupted 0.0"};
+    QTest::newRow("Resume with nothing stopped after the length ran: over time")
+        << "type 5; start; tick 4; wait 3; resume; tick 0.1; wait 1; stop; end"
+        << QStringList{"5 8.1 over time 3.1"};
+    QTest::newRow("Resume from the last countdown's pause, short of the length: cut short")
+        << "type 30; start; tick 10; stop; start; tick 3; resume; tick 19.9; end"
+        << QStringList{"30 10.0 in time 0.0", "30 22.9 interrupted 0.0"};
+    QTest::newRow("Resume after the alarm: still over time")
+        << "type 5; start; tick 4.6; resume; tick 0.1; stop; end"
+        << QStringList{"5 5.0 over time 0.0"};
     QTest::newRow("fractional length")
         << "type 90.4; start; tick 30; stop; end" << QStringList{"90.4 30.0 in time 0.0"};
 }
@@ -150,6 +172,30 @@ void TestAttemptHistory::recordsEachAttempt()
     play(f, script);
 
     QCOMPARE(loadedRows(log), rows);
+}
+
+// While a countdown runs the log is given its running time every ten seconds of running, so that a
+// program killed outright loses no more of it; nothing here ends the program.
+void TestAttemptHistory::writesTheRunningTimeAsItGoes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("25 s of running")
+        << "type 60; start; ticks 25x1" << QStringList{"60 20.0 open 0.0"};
+    QTest::newRow("9 s of running")
+        << "type 60; start; ticks 9x1" << QStringList{"60 0.0 open 0.0"};
+    QTest::newRow("the pauses do not count")
+        << "type 60; start; ticks 6x1; stop; wait 100; resume; ticks 10x1"
+        << QStringList{"60 16.0 open 0.0"};
+    QTest::newRow("after the alarm, a Resume goes on over time")
+        << "type 30; start; tick 1; stop; resume; tick 28.6; resume; ticks 12x1"
+        << QStringList{"30 39.6 over time 9.6"};
+}
+
+void TestAttemptHistory::writesTheRunningTimeAsItGoes()
+{
+    recordsEachAttempt();
 }
 
 QTEST_MAIN(TestAttemptHistory)

@@ -26,6 +26,8 @@ private Q_SLOTS:
 
     void requestsDisplay_data();
     void requestsDisplay();
+    void reportsEvents_data();
+    void reportsEvents();
 
     void recordsVariables_data();
     void recordsVariables();
@@ -233,6 +235,43 @@ void TestCountdownClock::requestsDisplay()
     CountdownHarness harness;
     harness.run(script);
     QCOMPARE(harness.display.log, expected);
+}
+
+void TestCountdownClock::reportsEvents_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("start, ticks, stop, resume, alarm at the end")
+        << "type 3; start; wait 1; tick; stop; wait 5; resume; wait 1.6; tick"
+        << QStringList{
+               "started 3.0", "ticked 2.0", "stopped", "resumed 2.0", "expired 0.4 time ran out",
+               "acknowledged"};
+    QTest::newRow("an entry that is no number starts nothing")
+        << "type abc; start" << QStringList{};
+    QTest::newRow("resume with nothing stopped jumps to zero")
+        << "type 30; start; wait 3; tick; resume; wait 0.1; tick"
+        << QStringList{"started 30.0", "ticked 27.0", "resumed 0.0",
+                       "expired -0.1 resumed without stop", "acknowledged"};
+    // The pause of the first countdown is not the second's.
+    QTest::newRow("resume after a new start, from the last countdown's pause")
+        << "type 30; start; wait 10; tick; stop; start; wait 3; resume; wait 20.1; tick"
+        << QStringList{"started 30.0", "ticked 20.0",  "stopped",
+                       "started 30.0", "resumed 20.0", "expired -0.1 resumed without stop",
+                       "acknowledged"};
+    QTest::newRow("resume after the alarm goes on from this countdown's stop")
+        << "type 60; start; wait 20; tick; stop; resume; wait 40; tick; clear; resume; wait 40; "
+           "tick"
+        << QStringList{"resumed 40.0", "expired 0.0 time ran out", "acknowledged"};
+}
+
+void TestCountdownClock::reportsEvents()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, expected);
+    CountdownHarness harness;
+    harness.run(script);
+    QCOMPARE(harness.events.log, expected);
 }
 
 void TestCountdownClock::recordsVariables_data()

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void warningComesOnceTenSecondsBeforeTheEnd_data();
     void warningComesOnceTenSecondsBeforeTheEnd();
     void warningColourLastsUntilStopOrEnd();
+    void warningComesAgainAfterAResumeAboveIt();
 
     void alarmRepeatsWhileTheBoxIsOpen_data();
     void alarmRepeatsWhileTheBoxIsOpen();
@@ -316,6 +317,31 @@ void TestOptions::warningColourLastsUntilStopOrEnd()
     QVERIFY(figureColour(f) != usual);
     action(f, QStringLiteral("mnuAvisoItem"))->trigger();
     QCOMPARE(figureColour(f), usual);
+}
+
+void TestOptions::warningComesAgainAfterAResumeAboveIt()
+{
+    Form1Fixture f;
+    const QColor usual = figureColour(f);
+    action(f, QStringLiteral("mnuAvisoItem"))->trigger();
+    f.entry()->setText(QStringLiteral("60"));
+    f.button("Command1")->click();
+    f.tick(20.0);
+    f.button("Command2")->click();
+    f.button("Command4")->click();
+    while (f.timer()->isActive())
+        f.tick(1.0);
+    QCOMPARE(f.warningTone.plays, 1);
+
+    // Back to the 40 seconds of the Stop: the figures in their usual colour, and the warning
+    // again as they come to 10.
+    f.button("Command4")->click();
+    f.tick(0.1);
+    QCOMPARE(f.figures(), QStringLiteral("00 40"));
+    QCOMPARE(figureColour(f), usual);
+    while (f.timer()->isActive())
+        f.tick(1.0);
+    QCOMPARE(f.warningTone.plays, 2);
 }
 
 void TestOptions::alarmRepeatsWhileTheBoxIsOpen_data()

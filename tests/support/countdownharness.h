@@ -3,6 +3,7 @@
 #include "countdown/countdownclock.h"
 #include "fakeclock.h"
 #include "recordingdisplay.h"
+#include "recordingevents.h"
 
 #include <QStringList>
 
@@ -30,28 +31,31 @@ public:
 
     FakeClock clock;
     RecordingDisplay display;
-    tavesko::CountdownClock countdown{clock, display};
+    RecordingEvents events;
+    tavesko::CountdownClock countdown{clock, display, &events};
 
 private:
     void runStep(const QString& step)
     {
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
         const QString argument = step.section(QLatin1Char(' '), 1);
-        if (verb == QLatin1String("type"))
+        if (verb == QLatin1String("type")) {
             countdown.EntryChanged(argument == QLatin1String("<empty>") ? QString() : argument);
-        else if (verb == QLatin1String("start"))
+        } else if (verb == QLatin1String("start")) {
             countdown.StartCountdown();
-        else if (verb == QLatin1String("stop"))
+        } else if (verb == QLatin1String("stop")) {
             countdown.StopCountdown();
-        else if (verb == QLatin1String("resume"))
+        } else if (verb == QLatin1String("resume")) {
             countdown.ResumeCountdown();
-        else if (verb == QLatin1String("tick"))
+        } else if (verb == QLatin1String("tick")) {
             countdown.Tick();
-        else if (verb == QLatin1String("wait"))
+        } else if (verb == QLatin1String("wait")) {
             clock.advance(argument.toDouble());
-        else if (verb == QLatin1String("clear"))
+        } else if (verb == QLatin1String("clear")) {
             display.log.clear();
-        else
+            events.log.clear();
+        } else {
             qFatal("unknown step %s", qPrintable(step));
+        }
     }
 };

@@ -44,4 +44,5 @@ public:
             whileMessageOpen();
         log << QStringLiteral("message closed");
     }
+    void alarmMessage(const QString& text, const QString& title) override { message(text, title); }
 };

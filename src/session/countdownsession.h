@@ -1,0 +1,75 @@
+#pragma once
+
+#include "attemptlog/attemptrecorder.h"
+#include "countdown/alarmrepeat.h"
+#include "countdown/countdownevents.h"
+#include "countdown/endwarning.h"
+#include "desktop/countdownprogress.h"
+
+#include <QObject>
+
+namespace tavesko {
+
+class AttemptSink;
+class Clock;
+class ProgramOptions;
+enum class ProgramOption;
+class TaskbarProgress;
+
+// Everything that follows from the countdown's events: the attempt they make, the warning as the
+// end nears, the alarm sounded again while its message is open, the progress on the task bar. The
+// window shows and sounds what this asks for, and tells it when the repeat timer fires.
+class CountdownSession final : public QObject, public CountdownEvents {
+    Q_OBJECT
+
+public:
+    struct Services {
+        const Clock& clock;
+        const ProgramOptions& options;
+        // Null: nothing is recorded.
+        AttemptSink* attemptLog = nullptr;
+        // Null: there is no task bar to show the progress on.
+        TaskbarProgress* taskbar = nullptr;
+    };
+
+    explicit CountdownSession(Services services, QObject* parent = nullptr);
+
+    void countdownStarted(double lengthSeconds) override;
+    void countdownStopped() override;
+    void countdownResumed(double secondsLeft) override;
+    void countdownTicked(double secondsLeft) override;
+    void countdownExpired(double secondsLeft, ExpiryCause cause) override;
+    void expiryAcknowledged() override;
+
+    // The repeat timer the window runs at AlarmRepeat::IntervalMilliseconds has fired.
+    void repeatTimerFired();
+    // An option was turned on or off.
+    void optionsChanged();
+    // The program ends, whichever way: the running attempt is closed, and only once.
+    void end();
+
+    const AttemptRecorder& attempts() const { return m_attempts; }
+
+Q_SIGNALS:
+    void warningColourChanged(bool shown);
+    void warningToneDue();
+    // The repeat timer is to run, or to stop.
+    void alarmRepeatChanged(bool running);
+    void alarmRepeatBeepDue();
+
+private:
+    double now() const;
+    bool isOn(ProgramOption option) const;
+    void showWarningColour();
+    void stopAlarmRepeat();
+
+    Services m_services;
+    AttemptRecorder m_attempts;
+    EndWarning m_endWarning;
+    AlarmRepeat m_alarmRepeat;
+    CountdownProgress m_progress;
+    bool m_warningShown = false;
+    bool m_repeating = false;
+};
+
+} // namespace tavesko
