@@ -3,10 +3,14 @@
 // SESSION_MANAGER, asks the first client that registers to save itself and prints the restart
 // command the client set, one argument a line between a line "restart:" and a line "end". It ends
 // when the client leaves, with 1 if the client never saved itself; 60 s at most.
+//   fakesessionmanager shutdown   asks for the save of a session that ends (the client commits
+//                                 its data first) once a line comes on its standard input
+//   fakesessionmanager die        the same, and then tells the client to end
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +28,11 @@ struct Session {
     bool asked = false;
     bool saved = false;
     bool told = false;
+    // Whether the session ends, and whether to wait for the word on standard input to ask.
+    bool shutdown = false;
+    bool die = false;
+    bool waitsForWord = false;
+    bool died = false;
     std::vector<std::string> restartCommand;
 };
 
@@ -140,11 +149,18 @@ bool serve(IceListenObj* listeners, int listenerCount)
     std::vector<pollfd> watched;
     for (int i = 0; i < listenerCount; ++i)
         watched.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
+    if (session.waitsForWord)
+        watched.push_back({STDIN_FILENO, POLLIN, 0});
     IceConn const client = session.connection;
     if (client)
         watched.push_back({IceConnectionNumber(client), POLLIN, 0});
     if (poll(watched.data(), watched.size(), 200) <= 0)
         return true;
+    if (session.waitsForWord && watched[std::size_t(listenerCount)].revents & POLLIN) {
+        char word[64];
+        if (read(STDIN_FILENO, word, sizeof word) > 0)
+            session.waitsForWord = false;
+    }
     for (int i = 0; i < listenerCount; ++i) {
         if (watched[std::size_t(i)].revents & POLLIN)
             accept(listeners[i]);
@@ -166,8 +182,12 @@ void tellRestartCommand()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    session.die = mode == "die";
+    session.shutdown = session.die || mode == "shutdown";
+    session.waitsForWord = session.shutdown;
     char error[256] = "";
     IceSetIOErrorHandler(ignoreIOError);
     if (!SmsInitialize("fakesessionmanager", "1.0", newClient, nullptr, anyHost, sizeof error,
@@ -191,13 +211,19 @@ int main()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool connected = true;
     while (connected && std::chrono::steady_clock::now() < deadline) {
-        if (session.registered && !session.asked) {
-            SmsSaveYourself(session.client, SmSaveLocal, False, SmInteractStyleNone, False);
+        if (session.registered && !session.asked && !session.waitsForWord) {
+            // At the end of a session a client saves both its state and its data.
+            SmsSaveYourself(session.client, session.shutdown ? SmSaveBoth : SmSaveLocal,
+                            session.shutdown ? True : False, SmInteractStyleNone, False);
             session.asked = true;
         }
         connected = serve(listeners, listenerCount);
         if (session.saved && !session.told)
             tellRestartCommand();
+        if (session.told && session.die && !session.died) {
+            SmsDie(session.client);
+            session.died = true;
+        }
     }
     // Closing the listeners also removes the socket file they listened on.
     IceFreeListenObjs(listenerCount, listeners);

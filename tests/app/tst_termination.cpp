@@ -1,4 +1,6 @@
+#include "../attemptlog/logfile.h"
 #include "endedprogram.h"
+#include "sqlitestore/sqliteattemptstore.h"
 #include "xserver.h"
 
 #include <QDeadlineTimer>
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 
 using endedprogram::catchesSignal;
 using endedprogram::startOffscreen;
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void floodOfEndRequestsStillEnds();
     void endRequestWhileABoxWaits_data();
     void endRequestWhileABoxWaits();
+    void everyEndClosesTheRunningAttempt_data();
+    void everyEndClosesTheRunningAttempt();
 };
 
 void TestTermination::endRequestWritesSettings_data()
@@ -162,6 +167,125 @@ void TestTermination::endRequestWhileABoxWaits()
     QFile file(settings);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Espanyol\r\n"));
+}
+
+namespace {
+
+// How the program is made to end while a countdown runs.
+enum class End { Signal, SessionEndsThenKilled, SessionManagerEndsIt };
+
+// The test's own session manager, told on its standard input when to ask the program to save
+// itself for the end of the session.
+class SessionManager {
+public:
+    explicit SessionManager(const QString& mode)
+    {
+        m_process.start(QStringLiteral(FAKE_SESSION_MANAGER), {mode});
+        if (m_process.waitForReadyRead(10000))
+            m_address = QString::fromLatin1(m_process.readLine().trimmed());
+    }
+    ~SessionManager()
+    {
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    SessionManager(const SessionManager&) = delete;
+    SessionManager& operator=(const SessionManager&) = delete;
+
+    QString address() const { return m_address; }
+    void endTheSession() { m_process.write("end\n"); }
+    // Whether the program has saved itself, its data committed first.
+    bool waitForSave()
+    {
+        QByteArray output;
+        const QDeadlineTimer deadline(30000);
+        while (!output.contains("end\n")
+               && m_process.waitForReadyRead(int(deadline.remainingTime())))
+            output += m_process.readAll();
+        return output.contains("end\n");
+    }
+
+private:
+    QProcess m_process;
+    QString m_address;
+};
+
+QString resultIn(const QString& log)
+{
+    LogFile file(log);
+    return file.value(QStringLiteral("SELECT result FROM attempts")).toString();
+}
+
+} // namespace
+
+// The real program, a countdown running in it, made to end each way the desktop ends a program:
+// the attempt is closed with the time it ran, not left open for the next start to close with none.
+void TestTermination::everyEndClosesTheRunningAttempt_data()
+{
+    QTest::addColumn<End>("end");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << End::Signal << int(SIGTERM);
+    QTest::newRow("SIGHUP") << End::Signal << int(SIGHUP);
+    QTest::newRow("SIGINT") << End::Signal << int(SIGINT);
+    QTest::newRow("the session ends, then the program is killed")
+        << End::SessionEndsThenKilled << 0;
+    QTest::newRow("the session manager ends the program") << End::SessionManagerEndsIt << 0;
+}
+
+void TestTermination::everyEndClosesTheRunningAttempt()
+{
+    QFETCH(End, end);
+    QFETCH(int, signal);
+    const XServer server;
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
+    QTemporaryDir dir;
+    {
+        QFile file(dir.filePath(QStringLiteral("pelmo.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Esperanto");
+    }
+    const QString log = dir.filePath(QStringLiteral("data/tavesko/attempts.sqlite"));
+    QProcessEnvironment environment = server.programEnvironment(dir.path());
+    environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    std::optional<SessionManager> manager;
+    if (end != End::Signal) {
+        manager.emplace(end == End::SessionEndsThenKilled ? QStringLiteral("shutdown")
+                                                          : QStringLiteral("die"));
+        QVERIFY2(!manager->address().isEmpty(), "the session manager did not start");
+        environment.insert(QStringLiteral("SESSION_MANAGER"), manager->address());
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
+    QVERIFY(program.waitForStarted());
+    const QString mainWindow = QStringLiteral("Tavesko");
+    QVERIFY2(server.waitForWindow(program, mainWindow), program.readAllStandardError().constData());
+    QVERIFY(server.typeInto(mainWindow, {"ctrl+a", "type:60", "Return"}));
+    QTRY_COMPARE_WITH_TIMEOUT(resultIn(log), QStringLiteral("open"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(program.processId(), SIGTERM), 20000);
+
+    if (end == End::Signal) {
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+    } else {
+        manager->endTheSession();
+        QVERIFY2(manager->waitForSave(), "the program did not save itself");
+    }
+    if (end == End::SessionEndsThenKilled) {
+        // Its last call before the end: what it handed its log by then is all that is kept.
+        QTRY_VERIFY_WITH_TIMEOUT(resultIn(log) != QLatin1String("open"), 20000);
+        program.kill();
+    }
+    QVERIFY(program.waitForFinished(20000));
+
+    tavesko::SqliteAttemptStore store(log);
+    const QList<tavesko::Attempt> attempts = store.attempts();
+    QCOMPARE(attempts.size(), 1);
+    QCOMPARE(attempts[0].result, tavesko::AttemptResult::Interrupted);
+    QVERIFY2(attempts[0].usedSeconds > 0.0, "the attempt was left open, its time not written");
 }
 
 QTEST_GUILESS_MAIN(TestTermination)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavesko;
 
@@ -34,9 +35,17 @@ QStringList loadedRows(AttemptLog& log)
     return rows;
 }
 
+// The program's event loop run and ended, as QCoreApplication::exit ends it, with no window closed.
+void endEventLoop()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 // Plays a history such as "type 10; start; tick 3; stop; wait 5; resume; end" on the window:
 // "tick N" moves the clock on by N seconds and fires the timer, "ticks CxN" does so C times,
-// "wait N" only moves the clock.
+// "wait N" only moves the clock; "end" closes the window, "quit" ends the event loop and "logout"
+// is the desktop session's last call.
 void play(Form1Fixture& f, const QString& script)
 {
     for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -59,6 +68,10 @@ void play(Form1Fixture& f, const QString& script)
             f.clock.advance(argument.toDouble());
         else if (verb == QLatin1String("end"))
             f.window().close();
+        else if (verb == QLatin1String("quit"))
+            endEventLoop();
+        else if (verb == QLatin1String("logout"))
+            f.window().sessionEnding();
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -156,6 +169,13 @@ void TestAttemptHistory::recordsEachAttempt_data()
     QTest::newRow("Resume after the alarm: still over time")
         << "type 5; start; tick 4.6; resume; tick 0.1; stop; end"
         << QStringList{"5 5.0 over time 0.0"};
+    QTest::newRow("the event loop's end cuts it short")
+        << "type 10; start; tick 4; quit" << QStringList{"10 4.0 interrupted 0.0"};
+    QTest::newRow("the session's end cuts it short, once")
+        << "type 10; start; tick 3; logout; wait 5; end; quit"
+        << QStringList{"10 3.0 interrupted 0.0"};
+    QTest::newRow("the window's close, then the event loop's end: closed once")
+        << "type 10; start; tick 2; end; wait 5; quit" << QStringList{"10 2.0 interrupted 0.0"};
     QTest::newRow("fractional length")
         << "type 90.4; start; tick 30; stop; end" << QStringList{"90.4 30.0 in time 0.0"};
 }
