@@ -474,9 +474,12 @@ void Form1::showMinutesFigure(const QString& text)
     m_Label3->showText(text);
 }
 
+// Only an emptied entry is set from the countdown: what it puts back is selected, so that the
+// digits typed next replace it.
 void Form1::setEntryText(const QString& text)
 {
     m_Text1->setText(text);
+    m_Text1->selectAll();
 }
 
 void Form1::setTicksEnabled(bool enabled)
@@ -495,6 +498,10 @@ void Form1::setTicksEnabled(bool enabled)
 
 void Form1::setEntryEnabled(bool enabled)
 {
+    // The entry goes off as a countdown begins to run: the keyboard goes to Stop, where a Space
+    // stops it, before Qt would move it on to the next button, Resume.
+    if (!enabled)
+        m_Command2->setFocus();
     m_Text1->setEnabled(enabled);
     if (enabled && std::exchange(m_entryFocusDue, false))
         m_Text1->setFocus();

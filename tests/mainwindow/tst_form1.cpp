@@ -76,6 +76,10 @@ private Q_SLOTS:
     void entryChangesReachTheCountdown();
     void buttonsAndTimerDriveTheCountdown();
     void enterInEntryStarts();
+    void focusRestsOnStopWhileCounting_data();
+    void focusRestsOnStopWhileCounting();
+    void emptiedEntryTakesTheDigitsTypedNext();
+    void enterInAnInactiveWindowBringsTheKeyboardBack();
     void lettersAskForANumberAndChangeNothing();
     void ticksGoOnBehindTheNeedNumberMessage();
     void minimisedWindowAtExpiryAsksForAttention();
@@ -296,6 +300,77 @@ void TestForm1::enterInEntryStarts()
     QCOMPARE(f.notifier.log, QStringList{"beep"});
     QCOMPARE(f.figures(), QStringLiteral("01 15"));
     QVERIFY(f.timer()->isActive());
+}
+
+void TestForm1::focusRestsOnStopWhileCounting_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter in the entry") << "enter";
+    QTest::newRow("the Start button") << "start";
+    QTest::newRow("the Resume button after a Stop") << "resume";
+}
+
+// Space presses the button that has the focus: during a countdown it must be Stop, not Resume,
+// whose Resume with nothing stopped goes on from 0 seconds and raises the alarm.
+void TestForm1::focusRestsOnStopWhileCounting()
+{
+    QFETCH(QString, how);
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setText(QStringLiteral("60"));
+    if (how == QLatin1String("enter")) {
+        f.entry()->setFocus();
+        QTest::keyClick(f.entry(), Qt::Key_Return);
+    } else {
+        f.button("Command1")->setFocus();
+        f.button("Command1")->click();
+    }
+    if (how == QLatin1String("resume")) {
+        f.tick(5.0);
+        f.button("Command2")->click();
+        f.button("Command4")->setFocus();
+        f.button("Command4")->click();
+    }
+    QVERIFY(f.timer()->isActive());
+    QCOMPARE(QApplication::focusWidget(), f.button("Command2"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!f.timer()->isActive());
+    QVERIFY(!f.notifier.log.join(QLatin1Char(' ')).contains(QLatin1String("message")));
+}
+
+// An emptied entry puts back "1", ready to be typed over.
+void TestForm1::emptiedEntryTakesTheDigitsTypedNext()
+{
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setFocus();
+    f.entry()->selectAll();
+    QTest::keyClick(f.entry(), Qt::Key_Backspace);
+    QCOMPARE(f.entry()->text(), QStringLiteral("1"));
+    QTest::keyClicks(f.entry(), QStringLiteral("30"));
+    QCOMPARE(f.entry()->text(), QStringLiteral("30"));
+    QCOMPARE(f.window().countdownVariables().EntryValue.toText(), QStringLiteral("30"));
+}
+
+// The window manager may not have made the window the active one: the entry then has no focus,
+// yet Enter in it started the countdown, and the keyboard goes back there after the alarm.
+void TestForm1::enterInAnInactiveWindowBringsTheKeyboardBack()
+{
+    Form1Fixture f;
+    showActive(f);
+    f.entry()->setFocus();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!f.entry()->hasFocus());
+    f.entry()->setText(QStringLiteral("2"));
+    QTest::keyClick(f.entry(), Qt::Key_Return);
+    QVERIFY(f.timer()->isActive());
+    f.tick(2.0);
+    QVERIFY(f.notifier.log.last().startsWith(QStringLiteral("message")));
+    QCOMPARE(f.window().focusWidget(), f.entry());
 }
 
 void TestForm1::lettersAskForANumberAndChangeNothing()
