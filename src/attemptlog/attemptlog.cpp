@@ -2,11 +2,21 @@
 
 #include "unavailableattemptstore.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 #include <utility>
 
 namespace tavesko {
+
+namespace {
+
+// Long enough for a commit on a slow disk, short enough that a program asked to end is seen to.
+constexpr int FinalWaitMs = 3000;
+constexpr int WatchIntervalMs = 1000;
+
+} // namespace
 
 template <typename Report>
 void AttemptLog::afterChange(AttemptStore& store, bool written, Report report)
@@ -33,10 +43,16 @@ AttemptLog::~AttemptLog()
     // thread ends itself after that job, since a quit from here would leave the jobs before it
     // that its loop has not reached yet undone.
     post([this](AttemptStore&) {
+        watch(false);
         m_store.reset();
         m_thread->quit();
     });
-    m_thread->wait();
+    // Past the bound the store gives up its waits for another copy's lock, and each job left
+    // then tries once: the thread ends soon after, and is never left running into the exit.
+    if (!m_thread->wait(QDeadlineTimer(FinalWaitMs))) {
+        m_closing = true;
+        m_thread->wait();
+    }
     delete m_worker;
 }
 
@@ -79,6 +95,34 @@ void AttemptLog::clear()
     post([this](AttemptStore& store) {
         afterChange(store, store.clear(), [this] { Q_EMIT cleared(); });
     });
+}
+
+void AttemptLog::setWatching(bool watching)
+{
+    if (!m_thread && !watching)
+        return;
+    post([this, watching](AttemptStore&) { watch(watching); });
+}
+
+void AttemptLog::watch(bool watching)
+{
+    if (!watching) {
+        delete m_watch;
+        m_watch = nullptr;
+        return;
+    }
+    if (m_watch)
+        return;
+    m_watch = new QTimer(m_worker);
+    m_watch->setInterval(WatchIntervalMs);
+    connect(m_watch, &QTimer::timeout, m_worker, [this] { lookForOthersChanges(); });
+    m_watch->start();
+}
+
+void AttemptLog::lookForOthersChanges()
+{
+    if (m_store && m_store->changedElsewhere())
+        QMetaObject::invokeMethod(this, &AttemptLog::changed, Qt::QueuedConnection);
 }
 
 void AttemptLog::attemptBegun(const Attempt& attempt)
@@ -134,6 +178,7 @@ void AttemptLog::makeStore()
     m_store = m_makeStore(m_path);
     if (!m_store)
         m_store = std::make_unique<UnavailableAttemptStore>();
+    m_store->setClosingFlag(&m_closing);
 }
 
 void AttemptLog::afterJob(AttemptStore& store)

@@ -8,11 +8,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QThread;
+class QTimer;
 
 namespace tavesko {
 
@@ -26,7 +28,9 @@ class AttemptLog final : public QObject, public AttemptSink {
 
 public:
     AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* parent = nullptr);
-    // Waits for the changes handed over so far to be written.
+    // Waits for the changes handed over so far to be written, for a few seconds at most: after
+    // that the store stops waiting for another copy's lock, and what it cannot write at once is
+    // said on standard error.
     ~AttemptLog() override;
 
     const QString& path() const { return m_path; }
@@ -40,6 +44,10 @@ public:
     // Puts removed attempts back under their own ids.
     void restore(const QList<Attempt>& attempts);
     void clear();
+    // While on, the log's thread looks about once a second whether another copy of the program
+    // changed the file, and emits changed() if it did; off until asked, so that an idle program
+    // never wakes for it.
+    void setWatching(bool watching);
 
     void attemptBegun(const Attempt& attempt) override;
     void attemptChanged(const Attempt& attempt) override;
@@ -67,6 +75,8 @@ private:
     void post(Job job);
     void startThread();
     void makeStore();
+    void watch(bool watching);
+    void lookForOthersChanges();
     void afterJob(AttemptStore& store);
     // Reports the change once it is written, on the window's thread.
     template <typename Report>
@@ -85,6 +95,10 @@ private:
     std::optional<qint64> m_currentId;
     // The status the log's thread last reported; only the log's thread touches it.
     AttemptLogStatus m_reportedStatus;
+    // Lives on the log's thread while the file is watched.
+    QTimer* m_watch = nullptr;
+    // Set once the final wait has run out; read by the store on the log's thread.
+    std::atomic<bool> m_closing{false};
 };
 
 } // namespace tavesko

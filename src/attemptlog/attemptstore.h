@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,8 +21,9 @@ public:
     AttemptStore(const AttemptStore&) = delete;
     AttemptStore& operator=(const AttemptStore&) = delete;
 
-    // Opens the file; one that cannot be read is moved aside and a new log begins. Tried again at
-    // every later call until it succeeds.
+    // Opens the file; one that cannot be read is moved aside and a new log begins, unless another
+    // run of the program holds it; a log of a newer version is read, never written. Tried again
+    // at every later call until it succeeds.
     virtual bool open() = 0;
 
     // The new attempt's id, or none when it could not be written.
@@ -37,6 +39,14 @@ public:
     virtual QList<Attempt> attempts() = 0;
 
     virtual const AttemptLogStatus& status() const = 0;
+
+    // Whether another connection changed the file since the last call; the first only starts
+    // looking. Opens nothing.
+    virtual bool changedElsewhere() = 0;
+    // Once the flag is set, from any thread, the store no longer waits for another copy's lock:
+    // what cannot be written at once is given up, and said on standard error, as the program is
+    // ending and no window is left to say it. The flag outlives the store.
+    virtual void setClosingFlag(const std::atomic<bool>* closing) = 0;
 
 protected:
     AttemptStore() = default;

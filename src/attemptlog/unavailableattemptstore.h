@@ -20,6 +20,8 @@ public:
     QList<Attempt> attempts() override { return {}; }
 
     const AttemptLogStatus& status() const override { return m_status; }
+    bool changedElsewhere() override { return false; }
+    void setClosingFlag(const std::atomic<bool>*) override {}
 
 private:
     const AttemptLogStatus m_status{.readable = true, .movedAsideTo = {}, .writable = false};

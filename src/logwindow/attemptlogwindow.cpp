@@ -439,6 +439,8 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
         lines << text(LogText::Unreadable).arg(shownPath(status.movedAsideTo));
     if (!status.writable)
         lines << text(LogText::Unwritable);
+    else if (!status.writeAheadLog)
+        lines << text(LogText::NoWriteAheadLog);
     // What the log cannot keep is refused, the line above saying why; the export still works.
     m_model->setNotesEditable(status.writable);
     m_deleteButton->setEnabled(status.writable);

@@ -16,6 +16,12 @@ constexpr std::array LogTextTable{
                u"No se pudo leer el registro, y se deja como está."},
     LogTextRow{LogText::Unwritable, u"The log cannot be written: attempts are not being recorded.",
                u"No se puede escribir el registro: los intentos no se están guardando."},
+    LogTextRow{LogText::NoWriteAheadLog,
+               u"The log's folder cannot keep a write-ahead journal: attempts are kept as safely,"
+               u" but copies of Tavesko open at once wait for each other.",
+               u"La carpeta del registro no admite un diario de escritura anticipada: los intentos"
+               u" se guardan igual de seguros, pero las copias de Tavesko abiertas a la vez se"
+               u" esperan entre sí."},
     LogTextRow{LogText::Table, u"Attempts, newest first", u"Intentos, el más reciente primero"},
     LogTextRow{LogText::ColumnBegan, u"Began", u"Inicio"},
     LogTextRow{LogText::ColumnLength, u"Length", u"Duración"},

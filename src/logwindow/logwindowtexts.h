@@ -15,6 +15,7 @@ enum class LogText {
     Unreadable,
     UnreadableLeft,
     Unwritable,
+    NoWriteAheadLog,
     Table,
     ColumnBegan,
     ColumnLength,

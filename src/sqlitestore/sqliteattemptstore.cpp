@@ -25,10 +25,13 @@ constexpr int SqliteNotADatabase = 26;
 constexpr int SqliteBusy = 5;
 
 // Long enough for the other copy of the program to finish its one-row commit on a slow disk.
-constexpr int BusyTimeoutMs = 10000;
-const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
-const QString ReadOnlyConnectOptions
-    = ConnectOptions + QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+constexpr int LockWaitMs = 10000;
+constexpr int LockRetryMs = 10;
+// The store waits out another copy's lock itself, not through SQLite's busy handler, so that a
+// program that is ending can stop waiting at once.
+const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
+const QString UriConnectOptions = ConnectOptions + QStringLiteral(";QSQLITE_OPEN_URI");
+const QString ReadOnlyConnectOptions = UriConnectOptions + QStringLiteral(";QSQLITE_OPEN_READONLY");
 
 // How a log that cannot be written is read, in order. The first also reads the commits still in
 // the journal, which SQLite can do only where its shared-memory file is there or can be made; the
@@ -80,12 +83,47 @@ QString asideName(const QString& path)
     return name;
 }
 
-// The log's name as SQLite reads a file name given as a URI, with the given query.
-QString readOnlyName(const QString& path, const QString& form)
+// The log's name as SQLite reads a file name given as a URI, with the given query and file system
+// layer.
+QString uriName(const QString& path, const QString& form, const QString& vfs)
 {
     QUrl name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    name.setQuery(form);
+    QStringList query{form};
+    if (!vfs.isEmpty())
+        query << QStringLiteral("vfs=") + vfs;
+    query.removeAll(QString());
+    name.setQuery(query.join(u'&'));
     return name.toString(QUrl::FullyEncoded);
+}
+
+// The sizes and times of the file and its journal, which change with every commit.
+QString fileStamp(const QString& path)
+{
+    QStringList parts;
+    for (const QString& name : {path, path + QStringLiteral("-wal")}) {
+        const QFileInfo info(name);
+        parts << QString::number(info.size())
+              << QString::number(info.lastModified().toMSecsSinceEpoch());
+    }
+    return parts.join(u' ');
+}
+
+// What a change that could not be written was, as standard error tells it.
+QString attemptText(const Attempt& attempt)
+{
+    return QStringLiteral("the attempt begun %1, %2 s long, %3 s used, %4")
+        .arg(beganText(attempt.began))
+        .arg(attempt.lengthSeconds)
+        .arg(attempt.usedSeconds)
+        .arg(resultWord(attempt.result));
+}
+
+QString idsText(const QList<qint64>& ids)
+{
+    QStringList numbers;
+    for (const qint64 id : ids)
+        numbers << QString::number(id);
+    return numbers.join(QStringLiteral(", "));
 }
 
 // Qt binds a null text as SQL NULL, which a note never is.
@@ -99,25 +137,10 @@ bool isBusy(const QSqlQuery& query)
     return (query.lastError().nativeErrorCode().toInt() & 0xff) == SqliteBusy;
 }
 
-// Switching a new log to WAL needs the file to itself, and SQLite gives up at once instead of
-// waiting its busy timeout while another copy of the program opens the same new log: the switch
-// is tried again for as long as that timeout.
-bool switchToWal(QSqlQuery& query)
+// The first value of the query's first row, once it has run.
+QVariant firstValue(QSqlQuery& query)
 {
-    const QDeadlineTimer deadline(BusyTimeoutMs);
-    while (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        if (!isBusy(query) || deadline.hasExpired())
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-std::optional<int> userVersion(QSqlQuery& query)
-{
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return std::nullopt;
-    return query.value(0).toInt();
+    return query.next() ? query.value(0) : QVariant();
 }
 
 Attempt attemptAt(const QSqlQuery& query)
@@ -133,8 +156,9 @@ Attempt attemptAt(const QSqlQuery& query)
 
 } // namespace
 
-SqliteAttemptStore::SqliteAttemptStore(QString path)
+SqliteAttemptStore::SqliteAttemptStore(QString path, QString vfs)
     : m_path(std::move(path))
+    , m_vfs(std::move(vfs))
     , m_owner(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_connectionName(newConnectionName())
 {
@@ -153,7 +177,8 @@ bool SqliteAttemptStore::open()
     if (failure == Failure::Unreadable) {
         m_status.readable = false;
         closeFile();
-        failure = moveAside() ? openFile() : Failure::Unwritable;
+        // A run that holds the file may well read it: a newer version of the program, say.
+        failure = !anotherRunHoldsTheLog() && moveAside() ? openFile() : Failure::Unwritable;
     }
     m_open = failure == Failure::None;
     m_status.writable = m_open;
@@ -161,6 +186,8 @@ bool SqliteAttemptStore::open()
         closeFile();
         m_ownerLock.reset();
     }
+    if (m_open)
+        m_dataVersion = dataVersion();
     return m_open;
 }
 
@@ -168,11 +195,12 @@ SqliteAttemptStore::Failure SqliteAttemptStore::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !holdOwnerLock())
         return Failure::Unwritable;
-    if (const Failure failure = openConnection(m_path, ConnectOptions); failure != Failure::None)
-        return failure;
-    if (const Failure failure = prepareForWriting(); failure != Failure::None)
-        return failure;
-    return migrate();
+    Failure failure = m_vfs.isEmpty()
+                          ? openConnection(m_path, ConnectOptions)
+                          : openConnection(uriName(m_path, {}, m_vfs), UriConnectOptions);
+    if (failure == Failure::None)
+        failure = prepareForWriting();
+    return failure == Failure::None ? migrate() : failure;
 }
 
 SqliteAttemptStore::Failure SqliteAttemptStore::openConnection(const QString& name,
@@ -192,8 +220,9 @@ QList<Attempt> SqliteAttemptStore::readOnlyAttempts()
 {
     QList<Attempt> found;
     for (const QString& form : ReadOnlyForms) {
-        const Failure failure = openConnection(readOnlyName(m_path, form), ReadOnlyConnectOptions);
-        if (failure == Failure::None)
+        const Failure failure
+            = openConnection(uriName(m_path, form, m_vfs), ReadOnlyConnectOptions);
+        if (failure == Failure::None || failure == Failure::Newer)
             found = selectAttempts();
         closeFile();
         if (failure == Failure::Unreadable)
@@ -207,24 +236,29 @@ QList<Attempt> SqliteAttemptStore::readOnlyAttempts()
 SqliteAttemptStore::Failure SqliteAttemptStore::checkReadable()
 {
     QSqlQuery query(m_database);
-    const std::optional<int> version = userVersion(query);
-    if (!version)
+    if (!run(query, QStringLiteral("PRAGMA user_version")))
         return failureOf(query);
-    // A newer program's layout is unknown here: writing into it could spoil it.
-    if (*version > SchemaVersion)
-        return Failure::Unreadable;
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+    // A newer program's layout is unknown here: writing into it could spoil it, moving it aside
+    // would split the history it keeps. It is only read.
+    if (firstValue(query).toInt() > SchemaVersion)
+        return Failure::Newer;
+    if (!run(query, QStringLiteral("PRAGMA quick_check")))
         return failureOf(query);
-    return query.value(0).toString() == QLatin1String("ok") ? Failure::None : Failure::Unreadable;
+    return firstValue(query).toString() == QLatin1String("ok") ? Failure::None
+                                                               : Failure::Unreadable;
 }
 
 SqliteAttemptStore::Failure SqliteAttemptStore::prepareForWriting()
 {
     QSqlQuery query(m_database);
-    if (!switchToWal(query))
+    // The answer is the journal now in force: a file system without shared memory keeps the
+    // rollback journal, which is as safe but lets one copy's reading hold up another's writing.
+    if (!run(query, QStringLiteral("PRAGMA journal_mode=WAL")))
         return failureOf(query);
+    m_status.writeAheadLog
+        = firstValue(query).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
     // In WAL mode only a full sync makes each commit survive a power cut.
-    if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+    if (!run(query, QStringLiteral("PRAGMA synchronous=FULL")))
         return failureOf(query);
     return Failure::None;
 }
@@ -233,7 +267,7 @@ SqliteAttemptStore::Failure SqliteAttemptStore::migrate()
 {
     QSqlQuery query(m_database);
     // Immediate: a second copy starting at the same moment waits here, then finds the work done.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!run(query, QStringLiteral("BEGIN IMMEDIATE")))
         return failureOf(query);
     if (upgradeLayout(query))
         return Failure::None;
@@ -244,10 +278,9 @@ SqliteAttemptStore::Failure SqliteAttemptStore::migrate()
 
 bool SqliteAttemptStore::upgradeLayout(QSqlQuery& query)
 {
-    const std::optional<int> version = userVersion(query);
-    if (!version)
+    if (!query.exec(QStringLiteral("PRAGMA user_version")))
         return false;
-    for (int step = *version; step < SchemaVersion; ++step) {
+    for (int step = firstValue(query).toInt(); step < SchemaVersion; ++step) {
         if (!query.exec(MigrationSteps[std::size_t(step)]))
             return false;
     }
@@ -267,7 +300,20 @@ bool SqliteAttemptStore::closeInterrupted(QSqlQuery& query)
                       .arg(marks.join(u',')));
     for (const QString& owner : live)
         query.addBindValue(owner);
-    return query.exec();
+    return run(query);
+}
+
+// Another copy's attempt left open by a run that has died since is closed when it is seen, not
+// only at the next start.
+void SqliteAttemptStore::closeInterruptedOfOthers()
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE result = 'open'"
+                                 " AND (owner IS NULL OR owner <> ?)"));
+    query.addBindValue(m_owner);
+    if (!run(query) || firstValue(query).toInt() == 0)
+        return;
+    closeInterrupted(query);
 }
 
 bool SqliteAttemptStore::holdOwnerLock()
@@ -308,6 +354,11 @@ QStringList SqliteAttemptStore::liveOwners() const
     return live;
 }
 
+bool SqliteAttemptStore::anotherRunHoldsTheLog() const
+{
+    return liveOwners().size() > 1;
+}
+
 void SqliteAttemptStore::closeFile()
 {
     m_open = false;
@@ -332,11 +383,48 @@ bool SqliteAttemptStore::moveAside()
     return true;
 }
 
+bool SqliteAttemptStore::run(QSqlQuery& query, const QString& statement)
+{
+    return waitingOutLocks(query, [&query, &statement] { return query.exec(statement); });
+}
+
+bool SqliteAttemptStore::run(QSqlQuery& query)
+{
+    return waitingOutLocks(query, [&query] { return query.exec(); });
+}
+
+// Tries again while another copy holds the file, for as long as its one-row commit may take on a
+// slow disk, or until the program is ending.
+bool SqliteAttemptStore::waitingOutLocks(QSqlQuery& query, const std::function<bool()>& attempt)
+{
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (!attempt()) {
+        if (!isBusy(query) || deadline.hasExpired() || closing())
+            return false;
+        QThread::msleep(LockRetryMs);
+    }
+    return true;
+}
+
+bool SqliteAttemptStore::closing() const
+{
+    return m_closing && m_closing->load();
+}
+
 bool SqliteAttemptStore::write(QSqlQuery& query)
 {
-    const bool written = query.exec();
+    const bool written = run(query);
     m_status.writable = written;
     return written;
+}
+
+// Always false, the change not being written.
+bool SqliteAttemptStore::reportUnwritten(const std::function<QString()>& what) const
+{
+    if (closing())
+        qWarning("tavesko: not written to the attempt log %s before the end: %s",
+                 qUtf8Printable(QDir::toNativeSeparators(m_path)), qUtf8Printable(what()));
+    return false;
 }
 
 SqliteAttemptStore::Failure SqliteAttemptStore::failureOf(const QSqlQuery& query) const
@@ -348,69 +436,91 @@ SqliteAttemptStore::Failure SqliteAttemptStore::failureOf(const QSqlQuery& query
 
 std::optional<qint64> SqliteAttemptStore::insert(const Attempt& attempt)
 {
-    if (!open())
-        return std::nullopt;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
-                                 " result, overtime_seconds, note, owner)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(beganText(attempt.began));
-    query.addBindValue(attempt.lengthSeconds);
-    query.addBindValue(attempt.usedSeconds);
-    query.addBindValue(resultWord(attempt.result));
-    query.addBindValue(attempt.overtimeSeconds);
-    query.addBindValue(noteText(attempt.note));
-    query.addBindValue(m_owner);
-    if (!write(query))
-        return std::nullopt;
-    return query.lastInsertId().toLongLong();
+    if (open()) {
+        QSqlQuery query(m_database);
+        query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
+                                     " result, overtime_seconds, note, owner)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(beganText(attempt.began));
+        query.addBindValue(attempt.lengthSeconds);
+        query.addBindValue(attempt.usedSeconds);
+        query.addBindValue(resultWord(attempt.result));
+        query.addBindValue(attempt.overtimeSeconds);
+        query.addBindValue(noteText(attempt.note));
+        query.addBindValue(m_owner);
+        if (write(query))
+            return query.lastInsertId().toLongLong();
+    }
+    reportUnwritten([&attempt] { return attemptText(attempt); });
+    return std::nullopt;
 }
 
 bool SqliteAttemptStore::update(const Attempt& attempt)
 {
-    if (!open())
-        return false;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("UPDATE attempts SET used_seconds = ?, result = ?,"
-                                 " overtime_seconds = ? WHERE id = ?"));
-    query.addBindValue(attempt.usedSeconds);
-    query.addBindValue(resultWord(attempt.result));
-    query.addBindValue(attempt.overtimeSeconds);
-    query.addBindValue(attempt.id);
-    return write(query);
+    if (open()) {
+        QSqlQuery query(m_database);
+        query.prepare(QStringLiteral("UPDATE attempts SET used_seconds = ?, result = ?,"
+                                     " overtime_seconds = ? WHERE id = ?"));
+        query.addBindValue(attempt.usedSeconds);
+        query.addBindValue(resultWord(attempt.result));
+        query.addBindValue(attempt.overtimeSeconds);
+        query.addBindValue(attempt.id);
+        if (write(query))
+            return true;
+    }
+    return reportUnwritten([&attempt] { return attemptText(attempt); });
 }
 
 bool SqliteAttemptStore::setNote(qint64 id, const QString& note)
 {
-    if (!open())
-        return false;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("UPDATE attempts SET note = ? WHERE id = ?"));
-    query.addBindValue(noteText(note));
-    query.addBindValue(id);
-    return write(query);
+    if (open()) {
+        QSqlQuery query(m_database);
+        query.prepare(QStringLiteral("UPDATE attempts SET note = ? WHERE id = ?"));
+        query.addBindValue(noteText(note));
+        query.addBindValue(id);
+        if (write(query))
+            return true;
+    }
+    return reportUnwritten(
+        [id, &note] { return QStringLiteral("the note \"%1\" of attempt %2").arg(note).arg(id); });
 }
 
 bool SqliteAttemptStore::remove(const QList<qint64>& ids)
 {
     if (ids.isEmpty())
         return true;
-    if (!open())
-        return false;
-    QSqlQuery query(m_database);
-    // Whole numbers only, written by this program: nothing in them can change the statement.
-    QStringList numbers;
-    for (const qint64 id : ids)
-        numbers << QString::number(id);
-    query.prepare(QStringLiteral("DELETE FROM attempts WHERE id IN (%1)")
-                      .arg(numbers.join(QLatin1Char(','))));
-    return write(query);
+    if (open()) {
+        QSqlQuery query(m_database);
+        // Whole numbers only, written by this program: nothing in them can change the statement.
+        QStringList numbers;
+        for (const qint64 id : ids)
+            numbers << QString::number(id);
+        query.prepare(QStringLiteral("DELETE FROM attempts WHERE id IN (%1)")
+                          .arg(numbers.join(QLatin1Char(','))));
+        if (write(query))
+            return true;
+    }
+    return reportUnwritten(
+        [&ids] { return QStringLiteral("the removal of attempts ") + idsText(ids); });
 }
 
 bool SqliteAttemptStore::restore(const QList<Attempt>& attempts)
 {
-    if (!open() || !m_database.transaction())
-        return false;
+    if (open() && m_database.transaction()) {
+        if (insertWithIds(attempts) && m_database.commit())
+            return true;
+        m_database.rollback();
+    }
+    return reportUnwritten([&attempts] {
+        QList<qint64> ids;
+        for (const Attempt& attempt : attempts)
+            ids << attempt.id;
+        return QStringLiteral("the return of attempts ") + idsText(ids);
+    });
+}
+
+bool SqliteAttemptStore::insertWithIds(const QList<Attempt>& attempts)
+{
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("INSERT INTO attempts (id, began, length_seconds, used_seconds,"
                                  " result, overtime_seconds, note, owner)"
@@ -424,26 +534,29 @@ bool SqliteAttemptStore::restore(const QList<Attempt>& attempts)
         query.addBindValue(attempt.overtimeSeconds);
         query.addBindValue(noteText(attempt.note));
         query.addBindValue(m_owner);
-        if (!write(query)) {
-            m_database.rollback();
+        if (!write(query))
             return false;
-        }
     }
-    return m_database.commit();
+    return true;
 }
 
 bool SqliteAttemptStore::clear()
 {
-    if (!open())
-        return false;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("DELETE FROM attempts"));
-    return write(query);
+    if (open()) {
+        QSqlQuery query(m_database);
+        query.prepare(QStringLiteral("DELETE FROM attempts"));
+        if (write(query))
+            return true;
+    }
+    return reportUnwritten([] { return QStringLiteral("the clearing of the log"); });
 }
 
 QList<Attempt> SqliteAttemptStore::attempts()
 {
-    return open() ? selectAttempts() : readOnlyAttempts();
+    if (!open())
+        return readOnlyAttempts();
+    closeInterruptedOfOthers();
+    return selectAttempts();
 }
 
 QList<Attempt> SqliteAttemptStore::selectAttempts()
@@ -451,13 +564,36 @@ QList<Attempt> SqliteAttemptStore::selectAttempts()
     QList<Attempt> found;
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, began, length_seconds, used_seconds, result,"
+    if (!run(query, QStringLiteral("SELECT id, began, length_seconds, used_seconds, result,"
                                    " overtime_seconds, note FROM attempts"
                                    " ORDER BY began DESC, id DESC")))
         return found;
     while (query.next())
         found << attemptAt(query);
     return found;
+}
+
+bool SqliteAttemptStore::changedElsewhere()
+{
+    if (!m_open) {
+        QString stamp = fileStamp(m_path);
+        const bool changed = !m_fileStamp.isEmpty() && stamp != m_fileStamp;
+        m_fileStamp = std::move(stamp);
+        return changed;
+    }
+    const std::optional<qint64> version = dataVersion();
+    const bool changed = m_dataVersion && version && *version != *m_dataVersion;
+    m_dataVersion = version;
+    return changed;
+}
+
+// Changes with every commit of another connection, never with this one's own.
+std::optional<qint64> SqliteAttemptStore::dataVersion()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
 }
 
 std::unique_ptr<AttemptStore> makeSqliteAttemptStore(const QString& path)

@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,23 +16,26 @@ class QSqlQuery;
 namespace tavesko {
 
 // The attempt log as an SQLite file. Every change is committed at once, in WAL mode with full
-// syncs, so that a crash or a power cut loses nothing committed; a busy timeout lets two copies
-// of the program write the same file. Each run marks its attempts with an owner of its own and
-// holds a lock file for it beside the log while the log is open, so that an attempt still open is
-// known to be interrupted only once its run has died, not while another copy of the program is
-// still timing it.
+// syncs, so that a crash or a power cut loses nothing committed; another copy's lock is waited
+// out for a while, so that two copies of the program write the same file. Each run marks its
+// attempts with an owner of its own and holds a lock file for it beside the log while the log is
+// open, so that an attempt still open is known to be interrupted only once its run has died, not
+// while another copy of the program is still timing it; and a file another run holds is never
+// moved aside, whatever this run makes of it.
 class SqliteAttemptStore final : public AttemptStore {
 public:
     // The version of the file's layout this program writes (PRAGMA user_version).
     static constexpr int SchemaVersion = 3;
 
-    // Nothing is opened yet.
-    explicit SqliteAttemptStore(QString path);
+    // Nothing is opened yet. The file is reached through SQLite's default file system layer, or
+    // the one named (as "unix-dotfile", which has no shared memory).
+    explicit SqliteAttemptStore(QString path, QString vfs = {});
     ~SqliteAttemptStore() override;
 
     // Opens the file, making its folder, bringing an older layout up to date and closing as
     // interrupted the attempts that runs which died left open. A file that cannot be read is moved
-    // aside and a new log begins. Tried again at every later call until it succeeds.
+    // aside and a new log begins, unless another run holds it; a newer version's log is only
+    // read. Tried again at every later call until it succeeds.
     bool open() override;
 
     std::optional<qint64> insert(const Attempt& attempt) override;
@@ -39,15 +44,19 @@ public:
     bool remove(const QList<qint64>& ids) override;
     bool restore(const QList<Attempt>& attempts) override;
     bool clear() override;
-    // Newest first. A log whose folder cannot be written is read as it stands, nothing made
-    // beside it.
+    // Newest first; the attempts left open by runs that died since are closed as interrupted
+    // first. A log whose folder cannot be written, or of a newer version, is read as it stands,
+    // nothing made beside it.
     QList<Attempt> attempts() override;
 
     const AttemptLogStatus& status() const override { return m_status; }
+    bool changedElsewhere() override;
+    void setClosingFlag(const std::atomic<bool>* closing) override { m_closing = closing; }
     const QString& path() const { return m_path; }
 
 private:
-    enum class Failure { None, Unreadable, Unwritable };
+    // Newer: the layout of a later version of the program, which this one reads but never writes.
+    enum class Failure { None, Unreadable, Unwritable, Newer };
 
     Failure openFile();
     Failure openConnection(const QString& name, const QString& options);
@@ -56,22 +65,37 @@ private:
     Failure migrate();
     bool upgradeLayout(QSqlQuery& query);
     bool closeInterrupted(QSqlQuery& query);
+    void closeInterruptedOfOthers();
     bool holdOwnerLock();
     QStringList liveOwners() const;
+    bool anotherRunHoldsTheLog() const;
     void closeFile();
     bool moveAside();
     QList<Attempt> readOnlyAttempts();
     QList<Attempt> selectAttempts();
+    bool insertWithIds(const QList<Attempt>& attempts);
+    std::optional<qint64> dataVersion();
+    bool run(QSqlQuery& query, const QString& statement);
+    bool run(QSqlQuery& query);
+    bool waitingOutLocks(QSqlQuery& query, const std::function<bool()>& attempt);
+    bool closing() const;
     bool write(QSqlQuery& query);
+    bool reportUnwritten(const std::function<QString()>& what) const;
     Failure failureOf(const QSqlQuery& query) const;
 
     QString m_path;
+    QString m_vfs;
     QString m_owner;
     std::unique_ptr<QLockFile> m_ownerLock;
     QString m_connectionName;
     QSqlDatabase m_database;
     bool m_open = false;
     AttemptLogStatus m_status;
+    const std::atomic<bool>* m_closing = nullptr;
+    // What the last look at the file saw: SQLite's count of other connections' commits while the
+    // log is open, the file's and its journal's sizes and times while it cannot be.
+    std::optional<qint64> m_dataVersion;
+    QString m_fileStamp;
 };
 
 // The factory that links the store into the program, as on Windows and in the tests.

@@ -4,11 +4,22 @@
 //                                         begun and then stopped in time, printing
 //                                         "recorded <id> <seconds used>" once it is committed
 //   attemptwriter <file> open             one attempt left running: "open <id>", then waits
-// Ends with "writable 0" or "writable 1"; exit 0 when every attempt was written.
+// Ends with "writable 0" or "writable 1"; exit 0 when every attempt was written. As other runs:
+//   attemptwriter <file> own              holds an owner's lock beside the log, as a running copy
+//                                         of the program does: "owning", then waits
+//   attemptwriter <file> hold             makes the log and holds its write lock: "holding",
+//                                         then waits
+//   attemptwriter <file> close            begins an attempt through the attempt log and ends at
+//                                         once, as a program closed at a Start
+#include "attemptlog/attemptlog.h"
 #include "sqlitestore/sqliteattemptstore.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
+#include <QUuid>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +33,12 @@ Attempt begun()
     attempt.began = QDateTime::currentDateTime();
     attempt.lengthSeconds = 60.0;
     return attempt;
+}
+
+[[noreturn]] void waitForever()
+{
+    for (;;)
+        QThread::sleep(60);
 }
 
 bool record(AttemptStore& store, int count)
@@ -54,8 +71,40 @@ bool leaveOpen(AttemptStore& store)
         return false;
     std::printf("open %lld\n", attempt.id);
     std::fflush(stdout);
-    for (;;)
-        QThread::sleep(60);
+    waitForever();
+}
+
+// The lock file a running copy of the program holds beside the log, by the store's naming.
+int own(const QString& path)
+{
+    QLockFile lock(
+        QStringLiteral("%1.%2.lock").arg(path, QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    if (!lock.tryLock(0))
+        return 1;
+    std::printf("owning\n");
+    std::fflush(stdout);
+    waitForever();
+}
+
+int hold(const QString& path)
+{
+    SqliteAttemptStore store(path);
+    if (!store.open())
+        return 1;
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    database.setDatabaseName(path);
+    if (!database.open() || !QSqlQuery(database).exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return 1;
+    std::printf("holding\n");
+    std::fflush(stdout);
+    waitForever();
+}
+
+int closeAtStart(const QString& path)
+{
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    log.attemptBegun(begun());
+    return 0;
 }
 
 } // namespace
@@ -66,10 +115,16 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3)
         return 2;
+    const QString& mode = arguments[2];
+    if (mode == QLatin1String("own"))
+        return own(arguments[1]);
+    if (mode == QLatin1String("hold"))
+        return hold(arguments[1]);
+    if (mode == QLatin1String("close"))
+        return closeAtStart(arguments[1]);
     SqliteAttemptStore store(arguments[1]);
-    const bool written = arguments[2] == QLatin1String("open")
-                             ? leaveOpen(store)
-                             : record(store, arguments.value(3).toInt());
+    const bool written = mode == QLatin1String("open") ? leaveOpen(store)
+                                                       : record(store, arguments.value(3).toInt());
     std::printf("writable %d\n", store.status().writable ? 1 : 0);
     return written ? 0 : 1;
 }

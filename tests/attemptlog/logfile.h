@@ -70,11 +70,21 @@ inline void spoilTablePages(const QString& path)
         file.write(QByteArray(4096, '\xff'));
 }
 
-// A log laid out by a later version of the program than this one.
+// A log laid out by a later version of the program than this one: the attempts as this version
+// keeps them, and a column it does not know.
 inline void writeNewerLayout(const QString& path)
 {
     LogFile file(path);
-    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, shape TEXT)"));
+    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
+                            " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
+                            " overtime_seconds REAL NOT NULL DEFAULT 0,"
+                            " note TEXT NOT NULL DEFAULT '', owner TEXT, board TEXT)"));
+    file.run(
+        QStringLiteral("INSERT INTO attempts VALUES"
+                       " (1, '2026-12-01T10:00:00.000Z', 300, 10.5, 'in time', 0, 'first',"
+                       " NULL, 'e4'),"
+                       " (2, '2026-12-01T10:10:00.000Z', 300, 20, 'in time', 0, '', NULL, '')"));
     file.run(QStringLiteral("PRAGMA user_version=%1")
                  .arg(tavesko::SqliteAttemptStore::SchemaVersion + 1));
 }

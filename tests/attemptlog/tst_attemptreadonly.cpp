@@ -91,7 +91,8 @@ void TestAttemptReadOnly::logIsReadAndLeftAsItIs_data()
     QTest::newRow("no log yet") << "none" << QStringList() << true;
     QTest::newRow("a file that is no database") << "text" << QStringList() << false;
     QTest::newRow("a log with spoilt pages") << "corrupt" << QStringList() << false;
-    QTest::newRow("a log of a newer version") << "newer" << QStringList() << false;
+    QTest::newRow("a log of a newer version")
+        << "newer" << QStringList{"2 20 []", "1 10.5 [first]"} << true;
 }
 
 // What can be read is shown; every change is refused; nothing in the folder is made, moved or

@@ -61,6 +61,11 @@ private Q_SLOTS:
     void bringsLayoutUpToDate();
     void movesUnreadableFileAside_data();
     void movesUnreadableFileAside();
+    void newerLayoutIsReadNeverWritten();
+    void fileSystemWithoutSharedMemoryIsSaid();
+    void seesOtherConnectionsChanges_data();
+    void seesOtherConnectionsChanges();
+    void closingGivesUpWaitingForALock();
     void unwritableFolderRecordsNothing();
     void everyChangeIsCommittedAtOnce();
     void newestFirst();
@@ -108,7 +113,6 @@ void TestAttemptStore::movesUnreadableFileAside_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a database") << "text";
     QTest::newRow("database with spoilt pages") << "corrupt";
-    QTest::newRow("written by a newer version") << "newer";
 }
 
 void TestAttemptStore::movesUnreadableFileAside()
@@ -118,10 +122,8 @@ void TestAttemptStore::movesUnreadableFileAside()
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     if (kind == QLatin1String("text"))
         writeFile(path, QByteArray("These are my chess notes, not a database.\n").repeated(200));
-    else if (kind == QLatin1String("corrupt"))
-        writeCorruptLog(path);
     else
-        writeNewerLayout(path);
+        writeCorruptLog(path);
     const QByteArray original = fileContent(path);
 
     SqliteAttemptStore store(path);
@@ -139,6 +141,100 @@ void TestAttemptStore::movesUnreadableFileAside()
     QCOMPARE(store.attempts(), QList<Attempt>());
     QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
     QCOMPARE(store.attempts().size(), 1);
+}
+
+// Moved aside, a newer version's log would leave that version a new log and its history in a file
+// it never reads again.
+void TestAttemptStore::newerLayoutIsReadNeverWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    writeNewerLayout(path);
+    const QByteArray original = fileContent(path);
+
+    SqliteAttemptStore store(path);
+    QVERIFY(!store.open());
+    QCOMPARE(rowsOf(store), (QStringList{"2 20 in time []", "1 10.5 in time [first]"}));
+    QCOMPARE(store.insert(attemptOf(60, 1, AttemptResult::InTime)), std::nullopt);
+    QVERIFY(!store.setNote(1, QStringLiteral("note")));
+    QVERIFY(!store.clear());
+
+    QCOMPARE(store.status(),
+             (AttemptLogStatus{.readable = true, .movedAsideTo = {}, .writable = false}));
+    QCOMPARE(fileContent(path), original);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*unreadable*")}, QDir::Files),
+             QStringList());
+}
+
+// The unix-dotfile layer, as where a file system has no shared memory: SQLite then keeps its
+// rollback journal, whatever the store asks for.
+void TestAttemptStore::fileSystemWithoutSharedMemoryIsSaid()
+{
+#ifdef Q_OS_WIN
+    QSKIP("every SQLite file system layer on Windows has shared memory");
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path, QStringLiteral("unix-dotfile"));
+
+    QVERIFY(store.open());
+    QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
+    QCOMPARE(store.status(),
+             (AttemptLogStatus{
+                 .readable = true, .movedAsideTo = {}, .writable = true, .writeAheadLog = false}));
+    QCOMPARE(rowsOf(store), QStringList{"1 1 in time []"});
+}
+
+void TestAttemptStore::seesOtherConnectionsChanges_data()
+{
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("a log it writes") << false;
+    QTest::newRow("a newer version's log, only read") << true;
+}
+
+void TestAttemptStore::seesOtherConnectionsChanges()
+{
+    QFETCH(bool, newer);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    if (newer)
+        writeNewerLayout(path);
+    SqliteAttemptStore store(path);
+    QCOMPARE(store.open(), !newer);
+    store.attempts();
+    store.changedElsewhere();
+    LogFile other(path);
+
+    QVERIFY(!store.changedElsewhere());
+    if (!newer) {
+        QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
+        QVERIFY2(!store.changedElsewhere(), "its own change");
+    }
+    QVERIFY(other.run(QStringLiteral("UPDATE attempts SET note = 'elsewhere'")));
+    QVERIFY(store.changedElsewhere());
+    QVERIFY(!store.changedElsewhere());
+}
+
+// As a closing program does, once its final wait has run out.
+void TestAttemptStore::closingGivesUpWaitingForALock()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    QVERIFY(store.open());
+    LogFile other(path);
+    QVERIFY(other.run(QStringLiteral("BEGIN IMMEDIATE")));
+    const std::atomic<bool> closing{true};
+    store.setClosingFlag(&closing);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^tavesko: not written to the attempt log .*attempts\\.sqlite before"
+                             " the end: the attempt begun .*, 300 s long, 12\\.5 s used, open$")));
+    QCOMPARE(store.insert(attemptOf(300, 12.5, AttemptResult::Open)), std::nullopt);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("the note \"mate\" of attempt 7$")));
+    QVERIFY(!store.setNote(7, QStringLiteral("mate")));
 }
 
 void TestAttemptStore::unwritableFolderRecordsNothing()

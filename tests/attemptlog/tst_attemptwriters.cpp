@@ -1,6 +1,8 @@
+#include "attemptlog/attemptlog.h"
 #include "writerprocess.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,7 +16,30 @@ private Q_SLOTS:
     void killedWriterLosesNothingCommitted_data();
     void killedWriterLosesNothingCommitted();
     void attemptIsInterruptedOnceItsProgramDied();
+    void deadRunsAttemptIsClosedWhenSeen();
+    void nothingIsMovedAsideWhileAnotherRunHoldsIt_data();
+    void nothingIsMovedAsideWhileAnotherRunHoldsIt();
+    void finalWaitGivesUpALockedLog();
+    void otherCopysWritesAreSeenWhileWatched();
 };
+
+namespace {
+
+// Long enough for a writer to start and commit on a busy machine; it only bounds a failure.
+constexpr int AnswerTimeout = 20000;
+
+// A sound log whose table pages are then overwritten, as a failing disk might leave it.
+void writeCorruptLog(const QString& path)
+{
+    {
+        SqliteAttemptStore store(path);
+        for (int i = 0; i < 50; ++i)
+            store.insert(attemptOf(300, i, AttemptResult::InTime));
+    }
+    spoilTablePages(path);
+}
+
+} // namespace
 
 void TestAttemptWriters::twoWritersLoseNothing()
 {
@@ -85,6 +110,108 @@ void TestAttemptWriters::attemptIsInterruptedOnceItsProgramDied()
     QCOMPARE(attempts[0].usedSeconds, 3.0);
     // The dead run's lock file is gone; only the open store's own is left.
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1);
+}
+
+// The copy that reads the log while the other one dies needs no new start to see it.
+void TestAttemptWriters::deadRunsAttemptIsClosedWhenSeen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    Writer writer(path, {QStringLiteral("open")});
+    writer.waitForLines(1);
+    QVERIFY(writer.output().startsWith("open "));
+    SqliteAttemptStore second(path);
+    QCOMPARE(second.attempts().value(0).result, AttemptResult::Open);
+
+    writer.kill();
+    const QList<Attempt> attempts = second.attempts();
+    QCOMPARE(attempts.size(), 1);
+    QCOMPARE(attempts[0].result, AttemptResult::Interrupted);
+    QCOMPARE(attempts[0].usedSeconds, 3.0);
+}
+
+void TestAttemptWriters::nothingIsMovedAsideWhileAnotherRunHoldsIt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("not a database") << "text" << false;
+    QTest::newRow("database with spoilt pages") << "corrupt" << false;
+    QTest::newRow("written by a newer version") << "newer" << true;
+}
+
+// What this run cannot read another run may be writing, as a newer version of the program does:
+// moved aside, its history would be split between two files.
+void TestAttemptWriters::nothingIsMovedAsideWhileAnotherRunHoldsIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    if (kind == QLatin1String("text"))
+        writeFile(path, QByteArray("These are my chess notes, not a database.\n").repeated(200));
+    else if (kind == QLatin1String("corrupt"))
+        writeCorruptLog(path);
+    else
+        writeNewerLayout(path);
+    const QByteArray original = fileContent(path);
+    Writer owner(path, {QStringLiteral("own")});
+    owner.waitForLines(1);
+    QCOMPARE(owner.output(), "owning\n");
+
+    SqliteAttemptStore store(path);
+    QVERIFY(!store.open());
+    QCOMPARE(store.insert(attemptOf(60, 1, AttemptResult::InTime)), std::nullopt);
+
+    QCOMPARE(store.status(),
+             (AttemptLogStatus{.readable = readable, .movedAsideTo = {}, .writable = false}));
+    QCOMPARE(fileContent(path), original);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*unreadable*")}, QDir::Files),
+             QStringList());
+}
+
+// A program closed while another copy holds the log's lock ends after its bounded wait, says
+// what it could not write, and ends cleanly, while the other copy still holds the lock.
+void TestAttemptWriters::finalWaitGivesUpALockedLog()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    Writer holder(path, {QStringLiteral("hold")});
+    holder.waitForLines(1);
+    QCOMPARE(holder.output(), "holding\n");
+
+    Writer closing(path, {QStringLiteral("close")});
+    QCOMPARE(closing.finish(), 0);
+    QVERIFY2(closing.errors().contains("tavesko: not written to the attempt log ")
+                 && closing.errors().contains(" before the end: the attempt begun "),
+             closing.errors().constData());
+    QVERIFY(holder.running());
+}
+
+void TestAttemptWriters::otherCopysWritesAreSeenWhileWatched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
+    QSignalSpy changed(&log, &AttemptLog::changed);
+    log.requestAttempts();
+    QVERIFY(loaded.wait(AnswerTimeout));
+    log.setWatching(true);
+
+    Writer writer(path, {QStringLiteral("record"), QStringLiteral("1")});
+    QCOMPARE(writer.finish(), 0);
+    QVERIFY(changed.wait(AnswerTimeout));
+
+    // Once the log's thread has answered, no look from before is still on its way.
+    log.setWatching(false);
+    log.requestAttempts();
+    QVERIFY(loaded.wait(AnswerTimeout));
+    changed.clear();
+    Writer unwatched(path, {QStringLiteral("record"), QStringLiteral("1")});
+    QCOMPARE(unwatched.finish(), 0);
+    log.requestAttempts();
+    QVERIFY(loaded.wait(AnswerTimeout));
+    QCOMPARE(changed.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptWriters)

@@ -72,6 +72,7 @@ public:
         if (!m_process.waitForFinished(60000) || m_process.exitStatus() != QProcess::NormalExit)
             return -1;
         m_output += m_process.readAllStandardOutput();
+        m_errors += m_process.readAllStandardError();
         return m_process.exitCode();
     }
     // Reads until the output holds the given number of lines or the process has ended.
@@ -89,8 +90,12 @@ public:
         m_output += m_process.readAllStandardOutput();
     }
     const QByteArray& output() const { return m_output; }
+    // Standard error, once the writer has finished.
+    const QByteArray& errors() const { return m_errors; }
+    bool running() const { return m_process.state() == QProcess::Running; }
 
 private:
     QProcess m_process;
     QByteArray m_output;
+    QByteArray m_errors;
 };
