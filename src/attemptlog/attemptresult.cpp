@@ -47,17 +47,4 @@ static_assert(everyWordOnce(), "each result is kept as a word of its own");
 
 } // namespace
 
-QString resultWord(AttemptResult result)
-{
-    return resultRow(result).word.toString();
-}
-
-std::optional<AttemptResult> resultFromWord(QStringView word)
-{
-    for (const AttemptResultRow& row : AttemptResultTable)
-        if (row.word == word)
-            return row.result;
-    return std::nullopt;
-}
-
 } // namespace tavesko

@@ -41,7 +41,19 @@ constexpr const AttemptResultRow& resultRow(AttemptResult result)
     return AttemptResultTable.front();
 }
 
-QString resultWord(AttemptResult result);
-std::optional<AttemptResult> resultFromWord(QStringView word);
+// Inline, as the store module that the Linux program loads has them from here, not from a second
+// copy of this library.
+inline QString resultWord(AttemptResult result)
+{
+    return resultRow(result).word.toString();
+}
+
+inline std::optional<AttemptResult> resultFromWord(QStringView word)
+{
+    for (const AttemptResultRow& row : AttemptResultTable)
+        if (row.word == word)
+            return row.result;
+    return std::nullopt;
+}
 
 } // namespace tavesko
