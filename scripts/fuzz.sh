@@ -19,16 +19,22 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Options that steer each fuzzer: the number reader gets the pieces numbers are made of, and
-# FormatTwoDigits reads only the eight bytes of one double.
+# Options that steer each fuzzer: the number reader gets the pieces numbers are made of,
+# FormatTwoDigits reads only the eight bytes of one double, and a log file that holds the store
+# for 10 s is a hang (the seeds are logs of 1 KiB pages; fuzz/make-logfile-corpus.py writes them).
 declare -A options=(
     [numbertext]="-dict=fuzz/numbertext.dict"
     [formattwodigits]="-max_len=8"
     [languagesettings]=""
+    [logfile]="-timeout=10 -max_len=8192"
 )
+# The log files are written, synced and thrown away by the thousand: in memory where there is room.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 
 summary=()
-for target in numbertext formattwodigits languagesettings; do
+for target in numbertext formattwodigits languagesettings logfile; do
     fuzzer=$build/fuzz/fuzz_$target
     seeds=fuzz/corpus/$target
     grown=$build/corpus/$target
@@ -36,7 +42,7 @@ for target in numbertext formattwodigits languagesettings; do
     mkdir -p "$grown" "$build/crashes"
 
     echo "== fuzz $target: replaying $seeds"
-    "$fuzzer" "$seeds"/* >"$log" 2>&1 || { cat "$log"; echo "fuzz $target: a committed input fails"; exit 1; }
+    "$fuzzer" -timeout=10 "$seeds"/* >"$log" 2>&1 || { cat "$log"; echo "fuzz $target: a committed input fails"; exit 1; }
 
     echo "== fuzz $target: ${seconds} s"
     # shellcheck disable=SC2086
