@@ -240,8 +240,12 @@ SqliteAttemptStore::Failure SqliteAttemptStore::checkReadable()
         return failureOf(query);
     // A newer program's layout is unknown here: writing into it could spoil it, moving it aside
     // would split the history it keeps. It is only read.
-    if (firstValue(query).toInt() > SchemaVersion)
+    const int version = firstValue(query).toInt();
+    if (version > SchemaVersion)
         return Failure::Newer;
+    // No version of the program wrote it: the file is spoilt.
+    if (version < 0)
+        return Failure::Unreadable;
     if (!run(query, QStringLiteral("PRAGMA quick_check")))
         return failureOf(query);
     return firstValue(query).toString() == QLatin1String("ok") ? Failure::None

@@ -113,6 +113,7 @@ void TestAttemptStore::movesUnreadableFileAside_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a database") << "text";
     QTest::newRow("database with spoilt pages") << "corrupt";
+    QTest::newRow("a layout version below the first") << "negative";
 }
 
 void TestAttemptStore::movesUnreadableFileAside()
@@ -122,8 +123,10 @@ void TestAttemptStore::movesUnreadableFileAside()
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     if (kind == QLatin1String("text"))
         writeFile(path, QByteArray("These are my chess notes, not a database.\n").repeated(200));
-    else
+    else if (kind == QLatin1String("corrupt"))
         writeCorruptLog(path);
+    else
+        writeEarlierLayout(path, -3);
     const QByteArray original = fileContent(path);
 
     SqliteAttemptStore store(path);
