@@ -3,7 +3,7 @@
 #include "countdown/countdownclock.h"
 #include "countdown/countdowndisplay.h"
 #include "language/interfacetexts.h"
-#include "language/programoptions.h"
+#include "options/programoptions.h"
 #include "session/countdownsession.h"
 
 #include <QMainWindow>

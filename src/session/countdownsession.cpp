@@ -1,7 +1,7 @@
 #include "countdownsession.h"
 
 #include "countdown/clock.h"
-#include "language/programoptions.h"
+#include "options/programoptions.h"
 
 namespace tavesko {
 
