@@ -48,8 +48,6 @@ public:
     // The program ends, whichever way: the running attempt is closed, and only once.
     void end();
 
-    const AttemptRecorder& attempts() const { return m_attempts; }
-
 Q_SIGNALS:
     void warningColourChanged(bool shown);
     void warningToneDue();
