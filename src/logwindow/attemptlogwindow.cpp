@@ -417,6 +417,20 @@ void AttemptLogWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// Another copy's writes are looked for only while they can be seen: an idle program never wakes
+// for them.
+void AttemptLogWindow::showEvent(QShowEvent* event)
+{
+    m_services.log.setWatching(true);
+    QWidget::showEvent(event);
+}
+
+void AttemptLogWindow::hideEvent(QHideEvent* event)
+{
+    m_services.log.setWatching(false);
+    QWidget::hideEvent(event);
+}
+
 void AttemptLogWindow::showAttempts(const QList<Attempt>& attempts)
 {
     // A note being typed would be lost with the table's rows: the change waits for its end.

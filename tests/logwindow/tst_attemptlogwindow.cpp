@@ -450,8 +450,8 @@ void TestAttemptLogWindow::recordedChangesKeepTheSelectionAndScroll()
     QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-15"));
 }
 
-// Another copy of the program wrote the log: it is read afresh, and the rows chosen are found
-// again by their attempts, not by where they stood.
+// Another copy of the program writes the log while the window is open: its attempts appear
+// unasked, and the rows chosen are found again by their attempts, not by where they stood.
 void TestAttemptLogWindow::changesFromElsewhereKeepTheSelection()
 {
     LogWindowFixture f;
@@ -470,7 +470,6 @@ void TestAttemptLogWindow::changesFromElsewhereKeepTheSelection()
         QVERIFY(other.insert(attempt(Tuesday, QTime(9, 0), 300, 80, AttemptResult::InTime)));
         QVERIFY(other.insert(attempt(Tuesday, QTime(9, 5), 300, 90, AttemptResult::InTime)));
     }
-    Q_EMIT f.log->changed();
     QTRY_COMPARE(model->rowCount(), 42);
     QCOMPARE(f.selectedNotes(), QStringList{"29"});
     QCOMPARE(f.currentNote(), QStringLiteral("29"));
