@@ -156,7 +156,7 @@ void TestAttemptWriters::nothingIsMovedAsideWhileAnotherRunHoldsIt()
     const QByteArray original = fileContent(path);
     Writer owner(path, {QStringLiteral("own")});
     owner.waitForLines(1);
-    QCOMPARE(owner.output(), "owning\n");
+    QCOMPARE(owner.output().trimmed(), "owning");
 
     SqliteAttemptStore store(path);
     QVERIFY(!store.open());
@@ -177,7 +177,7 @@ void TestAttemptWriters::finalWaitGivesUpALockedLog()
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     Writer holder(path, {QStringLiteral("hold")});
     holder.waitForLines(1);
-    QCOMPARE(holder.output(), "holding\n");
+    QCOMPARE(holder.output().trimmed(), "holding");
 
     Writer closing(path, {QStringLiteral("close")});
     QCOMPARE(closing.finish(), 0);
