@@ -61,18 +61,21 @@ remove_package
 trap remove_package EXIT
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q "$(realpath "$deb")"
 
+# The installed program runs in a directory of its own, where its settings file may come and go,
+# with a home and XDG folders of its own there: it never touches the files of whoever runs this.
+run_dir=$(mktemp -d)
+source tests/support/userfolders.sh
+own_user_folders "$run_dir"
+
 answer=$(/usr/bin/tavesko --version) || fail "tavesko --version exits with $?"
 [ "$answer" = "Tavesko $version" ] || fail "tavesko --version answers '$answer'"
 /usr/bin/tavesko --help | grep -q '^Usage: tavesko' || fail "tavesko --help shows no usage"
 
 # The installed program opens its window with what the package brought, in a virtual screen: a
 # window of class "Tavesko" (what the desktop entry's StartupWMClass names) with the program's
-# title in either language. It runs in a directory of its own, where its settings file may come
-# and go, and a Start there records an attempt in a data folder of its own, through the store
-# module the package brought.
-run_dir=$(mktemp -d)
-(cd "$run_dir" && XDG_DATA_HOME="$run_dir/data" \
-    xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash -c '
+# title in either language. A Start there records an attempt in its own data folder, through the
+# store module the package brought.
+(cd "$run_dir" && xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash -c '
     attempts() {
         python3 -c "import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute(\"SELECT count(*) FROM attempts\").fetchone()[0])" \
             "$XDG_DATA_HOME/tavesko/attempts.sqlite" 2>/dev/null || echo 0

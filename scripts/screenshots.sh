@@ -21,6 +21,10 @@ program="$PWD/build/dev/src/tavesko"
 display=:$((90 + RANDOM % 100))
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# The Starts pressed here are no attempts of the user's, nor is the window manager's state: every
+# program below keeps its files in folders of the scratch folder.
+source tests/support/userfolders.sh
+own_user_folders "$work/user"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -31,9 +35,8 @@ shoot() {
     local settings=$1 title=$2 entry=$3 out=$4
     mkdir -p "$work/$out"
     printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    # The Start pressed here is no attempt of the user's: its log goes to the scratch folder.
     # Started straight from here, so that the kill below ends the program itself.
-    env -C "$work/$out" XDG_DATA_HOME="$work/data" "$program" >/dev/null 2>&1 &
+    env -C "$work/$out" "$program" >/dev/null 2>&1 &
     local pid=$!
     local window
     window=$(xdotool search --sync --name "^$title\$" | head -n 1)

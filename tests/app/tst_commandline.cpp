@@ -1,3 +1,5 @@
+#include "userfolders.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -10,10 +12,11 @@
 
 namespace {
 
-// No display at all: what opens a window must name its own.
-QProcessEnvironment environmentWithoutDisplay()
+// No display at all: what opens a window must name its own. The user folders are the test's own,
+// in the folder given.
+QProcessEnvironment environmentWithoutDisplay(const QString& folder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withOwnUserFolders(folder);
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     return environment;
@@ -109,8 +112,9 @@ void TestCommandLine::answersBeforeAnyWindow()
     QFETCH(QString, errors);
 
     // Every answer here must come without a window system.
+    QTemporaryDir dir;
     QProcess program;
-    program.setProcessEnvironment(environmentWithoutDisplay());
+    program.setProcessEnvironment(environmentWithoutDisplay(dir.path()));
     // Read as text: on Windows the answer's lines end in CR LF, as console output does there.
     program.start(QStringLiteral(TAVESKO_EXECUTABLE), arguments,
                   QIODevice::ReadWrite | QIODevice::Text);
@@ -148,7 +152,7 @@ void TestCommandLine::qtTakesItsOwnOptions()
     QFETCH(QStringList, arguments);
     QTemporaryDir dir;
     QProcess program;
-    program.setProcessEnvironment(environmentWithoutDisplay());
+    program.setProcessEnvironment(environmentWithoutDisplay(dir.path()));
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(TAVESKO_EXECUTABLE), arguments);
     QVERIFY(program.waitForStarted());

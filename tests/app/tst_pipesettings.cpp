@@ -38,8 +38,11 @@ void TestPipeSettings::startsInEnglishBesideANamedPipe()
     const QString settings = dir.filePath(QStringLiteral("pelmo.ini"));
     QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
 
+    // The user folders apart, so that the folder of the pipe holds nothing the program did not
+    // write there.
+    QTemporaryDir userFolders;
     QProcess program;
-    program.setProcessEnvironment(server.programEnvironment(dir.path()));
+    program.setProcessEnvironment(server.programEnvironment(userFolders.path()));
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(TAVESKO_EXECUTABLE), {});
     QVERIFY(program.waitForStarted());

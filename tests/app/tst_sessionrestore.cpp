@@ -77,9 +77,6 @@ Run runInSession(const XServer& x, const QStringList& command, const QString& fo
     QProcess program;
     QProcessEnvironment environment = x.programEnvironment(folder);
     environment.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
-    environment.insert(QStringLiteral("HOME"), folder + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder + QStringLiteral("/data"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(currentDirectory);
     program.start(command.value(0), command.mid(1));

@@ -117,8 +117,8 @@ void TestSettingsPlace::readsAndWritesOnePlace()
     if (!decoy.isEmpty())
         put(top.filePath(decoy), decoyContent);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
+    // The test's own folders, with the data and configuration homes as each case has them.
+    QProcessEnvironment environment = withOwnUserFolders(root.path());
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     if (configHome.isEmpty())
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));

@@ -56,11 +56,11 @@ void TestMenuStart::menuStartKeepsSettingsInConfigFolder()
     const QString program = Stage + QStringLiteral("/usr/bin/tavesko");
     command.removeFirst();
 
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment environment = withOwnUserFolders(dir.path());
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QDir home(environment.value(QStringLiteral("HOME")));
     endedprogram::runAndEnd(program, command, home.path(), environment);
     if (QTest::currentTestFailed())
         return;

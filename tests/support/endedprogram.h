@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userfolders.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,16 +27,25 @@ inline bool catchesSignal(qint64 pid, int signal)
 }
 
 // Starts the program with its window on the offscreen platform; false if it could not start.
-[[nodiscard]] inline bool
-startOffscreen(QProcess& program, const QString& executable, const QStringList& arguments,
-               const QString& workingDirectory,
-               QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+[[nodiscard]] inline bool startOffscreen(QProcess& program, const QString& executable,
+                                         const QStringList& arguments,
+                                         const QString& workingDirectory,
+                                         QProcessEnvironment environment)
 {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(workingDirectory);
     program.start(executable, arguments);
     return program.waitForStarted();
+}
+
+// The same, with the program's own user folders in its working directory.
+[[nodiscard]] inline bool startOffscreen(QProcess& program, const QString& executable,
+                                         const QStringList& arguments,
+                                         const QString& workingDirectory)
+{
+    return startOffscreen(program, executable, arguments, workingDirectory,
+                          withOwnUserFolders(workingDirectory));
 }
 
 // Fails the calling test unless the program ran and ended normally with exit code 0.

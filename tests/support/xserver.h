@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userfolders.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -40,11 +42,12 @@ public:
     // Empty when the server did not start.
     QString display() const { return m_display; }
 
-    // The environment for the program with its windows on this server, and no session bus in
-    // the given folder: without one, D-Bus would start a bus of its own for the X server.
+    // The environment for the program with its windows on this server, its own user folders in
+    // the given folder, and no session bus there: without one, D-Bus would start a bus of its own
+    // for the X server.
     QProcessEnvironment programEnvironment(const QString& folder) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = withOwnUserFolders(folder);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),

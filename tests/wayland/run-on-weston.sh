@@ -10,6 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 command -v weston >/dev/null || { echo "weston is missing (Debian package weston)" >&2; exit 1; }
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+# The compositor and the program keep whatever they write in folders of their own.
+source "$here/../support/userfolders.sh"
+own_user_folders "$runtime/user"
 weston_pid=
 finish() {
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null

@@ -42,6 +42,7 @@ trap wine_end EXIT
 echo "== creating the Wine prefix"
 wine wineboot --init >/dev/null 2>&1 || fail "Wine cannot start: wineboot failed"
 wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || fail "Wine cannot start: its registry does not answer"
+wine_check_user_folders
 
 # Sets up the registry. A busy machine now and then makes a Wine start fail that would succeed a
 # moment later: each failure is shown, and the command is tried up to three times. Adding with /f

@@ -29,6 +29,10 @@ wine_start_session "$work"
 appdata=$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')
 attempt_log=$(winepath -u "$appdata\\Tavesko\\attempts.sqlite" 2>/dev/null)
 [ -n "$appdata" ] && [ -n "$attempt_log" ] || fail "Wine names no application data folder"
+case $(realpath -m "$attempt_log") in
+"$(realpath "$WINEPREFIX")"/*) ;;
+*) fail "the application data folder $appdata is $(dirname "$attempt_log"), outside the test's prefix" ;;
+esac
 
 # The attempts in the log, or 0 before it exists.
 attempts_logged() {

@@ -12,12 +12,35 @@ for program in wine wineserver; do
     command -v "$program" >/dev/null || fail "$program is not installed (scripts/packages/windows.txt)"
 done
 
-# No Mono, no Gecko, no menu entries or file types written into the caller's home. Windows
-# programs take their text as UTF-8 whatever the caller's locale.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/userfolders.sh"
+
+# No Mono, no Gecko, no menu entries or file types. Wine links the prefix's Documents, Desktop,
+# Pictures and the like to the Unix home's folders, or to the home itself: the home is one of the
+# check's own, beside the prefix, so that a Windows program saving a file there never writes into
+# the caller's. Windows programs take their text as UTF-8 whatever the caller's locale.
 wine_environment() {
     export WINEPREFIX=$1 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    own_user_folders "$(dirname "$1")/user"
+}
+
+# Fails unless each folder of the prefix's Windows user (the application data, where the program
+# keeps its log and settings, the documents, the desktop...) lies inside the prefix or the check's
+# own home.
+wine_check_user_folders() {
+    local windows_user folder target prefix home
+    windows_user="$WINEPREFIX/drive_c/users/$(id -un)"
+    prefix=$(realpath "$WINEPREFIX")
+    home=$(realpath "$HOME")
+    [ -d "$windows_user/AppData/Roaming" ] || fail "the prefix has no $windows_user/AppData/Roaming"
+    for folder in "$windows_user"/* "$windows_user"/AppData/*; do
+        target=$(realpath -m "$folder")
+        case $target in
+        "$prefix"/* | "$home" | "$home"/*) ;;
+        *) fail "the prefix's ${folder#"$windows_user/"} is $target, outside the check's own folders" ;;
+        esac
+    done
 }
 
 # A fresh prefix with its own wineserver, kept running until wine_end, or for the seconds given
@@ -32,6 +55,7 @@ wine_make_prefix() {
     wine wineboot --init </dev/null >"$WINEPREFIX/wineboot.log" 2>&1 \
         || fail "Wine cannot start: wineboot failed (see $WINEPREFIX/wineboot.log)"
     wine reg query 'HKLM\SOFTWARE' >/dev/null 2>&1 || fail "Wine cannot start: its registry does not answer"
+    wine_check_user_folders
     # Modern Windows, which has no Windows Help viewer.
     wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1 \
         || fail "cannot set the Windows version"

@@ -12,7 +12,9 @@ shift
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
-if [ ! -f "$prefix/.ready" ]; then
+wine_environment "$prefix"
+# A prefix made before its user folders were the tests' own is made again.
+if [ ! -f "$prefix/.ready" ] || ! (wine_check_user_folders) >/dev/null; then
     # Without the lock's descriptor: the wineserver and Wine's services outlive this script.
     wine_make_prefix "$prefix" 30 9>&-
     # Qt's offscreen platform reads fonts from one folder: Liberation Sans alone, so that every
