@@ -2,13 +2,18 @@
 # Runs one cross-built test program under Wine and exits with the program's exit status. The
 # first program of a test run makes the prefix, with one wineserver that the programs after it
 # share and that ends half a minute after the last. The programs draw on Qt's offscreen platform
-# and need no display.
-#   wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+# and need no display. With TZ set, Wine sets the Windows zone from it, and the program runs
+# through SYSTEMZONE.exe (systemzone.cpp), so that it sees that zone alone, as on Windows.
+#   wine-run.sh PREFIX SYSTEMZONE.exe PROGRAM.exe [ARGUMENT...]
 set -uo pipefail
 source "$(dirname "$0")/wine-common.sh"
 
 prefix=$1
-shift
+systemzone=$2
+shift 2
+# Wine starts any program other than a Windows one apart, returns at once without its result and
+# exits with a status of its own: such a check would pass whatever it found.
+[ "$(head -c 2 "$1" 2>/dev/null)" = MZ ] || fail "$1 is no Windows program: it runs without Wine"
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
@@ -41,6 +46,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # open, or the test would not end until they do.
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
+if [ -n "${TZ:-}" ]; then
+    set -- "$systemzone" "$@"
+fi
 wine "$@" </dev/null >"$output" 2>&1 &
 program=$!
 # A Qt Test program that has printed its end must end soon after: one that does not has hung in
