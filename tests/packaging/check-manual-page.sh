@@ -13,7 +13,11 @@ if [ -n "$warnings" ]; then
 fi
 
 long_options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
-in_help=$("$program" --help | long_options)
+# The program answers in folders of its own, as every test's program does.
+folders=$(mktemp -d)
+trap 'rm -rf "$folders"' EXIT
+source "$(dirname "$0")/../support/userfolders.sh"
+in_help=$(own_user_folders "$folders" && "$program" --help | long_options)
 in_page=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$page" | grep -E '^\.(B|BR|TP)' | sed 's/\\-/-/g' \
     | long_options)
 if [ "$in_help" != "$in_page" ]; then
