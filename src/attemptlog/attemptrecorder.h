@@ -32,7 +32,7 @@ public:
     void started(double lengthSeconds, double now);
     void stopped(double now);
     void resumed(double now);
-    // A reading of the clock while the countdown runs.
+    // A reading of the clock while the attempt's time is counting.
     void ticked(double now);
     // The alarm at the end of the length: the attempt is over time, and its time goes on until
     // its last Stop or its close.
@@ -46,6 +46,9 @@ public:
     void ended(double now);
 
     const std::optional<Attempt>& current() const { return m_attempt; }
+    // Whether the current attempt's time is counting: from its Start or Resume, past the alarm,
+    // up to its Stop or its close.
+    bool isCounting() const { return m_attempt && m_runningSince; }
 
 private:
     void close(double now);

@@ -58,6 +58,14 @@ QPushButton* pictureButton(const TwipsRect& design, QStringView picture, QWidget
     return button;
 }
 
+void setRunning(QTimer& timer, bool running)
+{
+    if (running)
+        timer.start();
+    else
+        timer.stop();
+}
+
 } // namespace
 
 Form1::Form1(Form1Services services, QWidget* parent)
@@ -131,6 +139,10 @@ void Form1::createControls()
     m_alarmRepeatTimer.setObjectName(QStringLiteral("AlarmRepeatTimer"));
     m_alarmRepeatTimer.setParent(this);
     m_alarmRepeatTimer.setInterval(AlarmRepeat::IntervalMilliseconds);
+
+    m_checkpointTimer.setObjectName(QStringLiteral("CheckpointTimer"));
+    m_checkpointTimer.setParent(this);
+    m_checkpointTimer.setInterval(CountdownSession::CheckpointTimerMilliseconds);
 }
 
 void Form1::createMenus()
@@ -216,10 +228,15 @@ void Form1::connectEvents()
         if (m_services.warningTone)
             m_services.warningTone->play();
     });
-    connect(&m_session, &CountdownSession::alarmRepeatChanged, this, &Form1::runAlarmRepeat);
+    connect(&m_session, &CountdownSession::alarmRepeatChanged, this,
+            [this](bool running) { setRunning(m_alarmRepeatTimer, running); });
     connect(&m_alarmRepeatTimer, &QTimer::timeout, &m_session, &CountdownSession::repeatTimerFired);
     connect(&m_session, &CountdownSession::alarmRepeatBeepDue, this,
             [this] { m_services.notifier.beep(); });
+    connect(&m_session, &CountdownSession::checkpointTimerChanged, this,
+            [this](bool running) { setRunning(m_checkpointTimer, running); });
+    connect(&m_checkpointTimer, &QTimer::timeout, &m_session,
+            &CountdownSession::checkpointTimerFired);
     // Every end of the event loop, also one that no window's close came before.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::closeRunningAttempt);
 
@@ -252,14 +269,6 @@ void Form1::showWarningColour(bool shown)
     warning.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x00));
     for (QLabel* figure : {m_Label3, m_Label4})
         figure->setPalette(shown ? warning : QPalette());
-}
-
-void Form1::runAlarmRepeat(bool running)
-{
-    if (running)
-        m_alarmRepeatTimer.start();
-    else
-        m_alarmRepeatTimer.stop();
 }
 
 void Form1::load()

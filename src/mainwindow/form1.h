@@ -121,7 +121,6 @@ private:
     void startCountdown();
     void resumeCountdown();
     void showWarningColour(bool shown);
-    void runAlarmRepeat(bool running);
     void focusEntryAfterMessage(bool alarm);
 
     void showSecondsFigure(const QString& text) override;
@@ -158,6 +157,8 @@ private:
     QTimer m_Timer1;                   // the tick, every 100 ms while counting
     // Sounds the alarm again while its box is open, when the user wants it so.
     QTimer m_alarmRepeatTimer;
+    // Reads the clock for the attempt's time while it counts past the alarm, with no tick.
+    QTimer m_checkpointTimer;
 
     QMenu* m_mnuPelmoItem = nullptr;
     QMenu* m_mnuIdiomaItem = nullptr;

@@ -19,6 +19,7 @@ void CountdownSession::countdownStarted(double lengthSeconds)
     m_progress.started(lengthSeconds);
     m_endWarning.started(lengthSeconds);
     showWarningColour();
+    setTicking(true);
 }
 
 void CountdownSession::countdownStopped()
@@ -27,6 +28,7 @@ void CountdownSession::countdownStopped()
     m_progress.ended();
     m_endWarning.stopped();
     showWarningColour();
+    setTicking(false);
 }
 
 void CountdownSession::countdownResumed(double secondsLeft)
@@ -35,6 +37,7 @@ void CountdownSession::countdownResumed(double secondsLeft)
     m_progress.resumed(secondsLeft);
     m_endWarning.resumed(secondsLeft);
     showWarningColour();
+    setTicking(true);
 }
 
 void CountdownSession::countdownTicked(double secondsLeft)
@@ -58,6 +61,7 @@ void CountdownSession::countdownExpired(double, ExpiryCause cause)
     m_progress.ended();
     m_endWarning.stopped();
     showWarningColour();
+    setTicking(false);
     if (!isOn(ProgramOption::RepeatAlarm))
         return;
     m_alarmRepeat.alarmed(now());
@@ -78,6 +82,11 @@ void CountdownSession::repeatTimerFired()
         stopAlarmRepeat();
 }
 
+void CountdownSession::checkpointTimerFired()
+{
+    m_attempts.ticked(now());
+}
+
 void CountdownSession::optionsChanged()
 {
     showWarningColour();
@@ -88,6 +97,7 @@ void CountdownSession::end()
     m_attempts.ended(now());
     m_progress.ended();
     stopAlarmRepeat();
+    runCheckpointTimer();
 }
 
 double CountdownSession::now() const
@@ -107,6 +117,22 @@ void CountdownSession::showWarningColour()
         return;
     m_warningShown = shown;
     Q_EMIT warningColourChanged(shown);
+}
+
+void CountdownSession::setTicking(bool ticking)
+{
+    m_ticking = ticking;
+    runCheckpointTimer();
+}
+
+// Only while the attempt's time counts with no tick to read the clock.
+void CountdownSession::runCheckpointTimer()
+{
+    const bool runs = !m_ticking && m_attempts.isCounting();
+    if (runs == m_checkpointTimerRuns)
+        return;
+    m_checkpointTimerRuns = runs;
+    Q_EMIT checkpointTimerChanged(runs);
 }
 
 void CountdownSession::stopAlarmRepeat()

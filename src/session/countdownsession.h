@@ -32,6 +32,11 @@ public:
         TaskbarProgress* taskbar = nullptr;
     };
 
+    // After the alarm the time goes on counting with no tick to read the clock: a timer of the
+    // window's reads it this often, so that the time written falls behind by little more than
+    // AttemptRecorder::CheckpointSeconds.
+    static constexpr int CheckpointTimerMilliseconds = 1000;
+
     explicit CountdownSession(Services services, QObject* parent = nullptr);
 
     void countdownStarted(double lengthSeconds) override;
@@ -43,6 +48,8 @@ public:
 
     // The repeat timer the window runs at AlarmRepeat::IntervalMilliseconds has fired.
     void repeatTimerFired();
+    // The checkpoint timer the window runs at CheckpointTimerMilliseconds has fired.
+    void checkpointTimerFired();
     // An option was turned on or off.
     void optionsChanged();
     // The program ends, whichever way: the running attempt is closed, and only once.
@@ -54,12 +61,16 @@ Q_SIGNALS:
     // The repeat timer is to run, or to stop.
     void alarmRepeatChanged(bool running);
     void alarmRepeatBeepDue();
+    // The checkpoint timer is to run, or to stop.
+    void checkpointTimerChanged(bool running);
 
 private:
     double now() const;
     bool isOn(ProgramOption option) const;
     void showWarningColour();
     void stopAlarmRepeat();
+    void setTicking(bool ticking);
+    void runCheckpointTimer();
 
     Services m_services;
     AttemptRecorder m_attempts;
@@ -68,6 +79,8 @@ private:
     CountdownProgress m_progress;
     bool m_warningShown = false;
     bool m_repeating = false;
+    bool m_ticking = false;
+    bool m_checkpointTimerRuns = false;
 };
 
 } // namespace tavesko

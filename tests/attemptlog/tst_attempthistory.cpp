@@ -44,7 +44,8 @@ void endEventLoop()
 
 // Plays a history such as "type 10; start; tick 3; stop; wait 5; resume; end" on the window:
 // "tick N" moves the clock on by N seconds and fires the timer, "ticks CxN" does so C times,
-// "wait N" only moves the clock; "end" closes the window, "quit" ends the event loop and "logout"
+// "checkpoint N" moves it on and fires the timer that reads it past the alarm, "wait N" only moves
+// the clock; "end" closes the window, "quit" ends the event loop and "logout"
 // is the desktop session's last call.
 void play(Form1Fixture& f, const QString& script)
 {
@@ -64,6 +65,9 @@ void play(Form1Fixture& f, const QString& script)
         else if (verb == QLatin1String("ticks"))
             for (int i = argument.section(QLatin1Char('x'), 0, 0).toInt(); i > 0; --i)
                 f.tick(argument.section(QLatin1Char('x'), 1).toDouble());
+        else if (verb == QLatin1String("checkpoint"))
+            f.fire(f.window().findChild<QTimer*>(QStringLiteral("CheckpointTimer")),
+                   argument.toDouble());
         else if (verb == QLatin1String("wait"))
             f.clock.advance(argument.toDouble());
         else if (verb == QLatin1String("end"))
@@ -211,6 +215,12 @@ void TestAttemptHistory::writesTheRunningTimeAsItGoes_data()
     QTest::newRow("after the alarm, a Resume goes on over time")
         << "type 30; start; tick 1; stop; resume; tick 28.6; resume; ticks 12x1"
         << QStringList{"30 39.6 over time 9.6"};
+    QTest::newRow("past the alarm, with no tick")
+        << "type 5; start; tick 4.6; checkpoint 5; checkpoint 5.4"
+        << QStringList{"5 15.0 over time 10.0"};
+    QTest::newRow("past the alarm, stopped")
+        << "type 5; start; tick 4.6; checkpoint 5; stop; wait 20"
+        << QStringList{"5 9.6 over time 4.6"};
 }
 
 void TestAttemptHistory::writesTheRunningTimeAsItGoes()

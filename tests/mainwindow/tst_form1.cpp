@@ -79,6 +79,7 @@ private Q_SLOTS:
     void focusRestsOnStopWhileCounting_data();
     void focusRestsOnStopWhileCounting();
     void emptiedEntryTakesTheDigitsTypedNext();
+    void checkpointTimerRunsOnlyPastTheAlarm();
     void enterInAnInactiveWindowBringsTheKeyboardBack();
     void lettersAskForANumberAndChangeNothing();
     void ticksGoOnBehindTheNeedNumberMessage();
@@ -337,6 +338,28 @@ void TestForm1::focusRestsOnStopWhileCounting()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!f.timer()->isActive());
     QVERIFY(!f.notifier.log.join(QLatin1Char(' ')).contains(QLatin1String("message")));
+}
+
+// The ticks read the clock while the countdown runs; past the alarm, until the Stop, the checkpoint
+// timer does, and only then, so that it wakes nobody while nothing counts.
+void TestForm1::checkpointTimerRunsOnlyPastTheAlarm()
+{
+    QTemporaryDir dir;
+    AttemptLog log(dir.filePath(QStringLiteral("attempts.sqlite")), &makeSqliteAttemptStore);
+    Form1Fixture f;
+    f.attemptLog = &log;
+    auto* checkpoints = f.window().findChild<QTimer*>(QStringLiteral("CheckpointTimer"));
+    QVERIFY(!checkpoints->isActive());
+    f.run(QStringLiteral("type 5; start; tick 1"));
+    QVERIFY(!checkpoints->isActive());
+    f.run(QStringLiteral("tick 4"));
+    QVERIFY(checkpoints->isActive());
+    f.run(QStringLiteral("stop"));
+    QVERIFY(!checkpoints->isActive());
+    f.run(QStringLiteral("start; tick 5"));
+    QVERIFY(checkpoints->isActive());
+    f.run(QStringLiteral("exit"));
+    QVERIFY(!checkpoints->isActive());
 }
 
 // An emptied entry puts back "1", ready to be typed over.
