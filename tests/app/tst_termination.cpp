@@ -247,9 +247,6 @@ void TestTermination::everyEndClosesTheRunningAttempt()
     }
     const QString log = dir.filePath(QStringLiteral("data/tavesko/attempts.sqlite"));
     QProcessEnvironment environment = server.programEnvironment(dir.path());
-    environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     std::optional<SessionManager> manager;
     if (end != End::Signal) {
         manager.emplace(end == End::SessionEndsThenKilled ? QStringLiteral("shutdown")

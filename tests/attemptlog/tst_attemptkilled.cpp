@@ -1,5 +1,6 @@
 #include "logfile.h"
 #include "sqlitestore/sqliteattemptstore.h"
+#include "userfolders.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -34,7 +35,7 @@ void TestAttemptKilled::killedRunKeepsItsTime()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     QProcess runner;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withOwnUserFolders(dir.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     runner.setProcessEnvironment(environment);
     runner.setWorkingDirectory(dir.path());
