@@ -41,11 +41,6 @@ static_assert(everyTargetOnce(InterfaceTextTable), "each interface text has one 
 
 } // namespace
 
-std::span<const InterfaceTextRow> interfaceTextTable()
-{
-    return InterfaceTextTable;
-}
-
 QList<InterfaceText> interfaceTexts(int LanguageFlag)
 {
     return textsOf(InterfaceTextTable, LanguageFlag);

@@ -3,7 +3,6 @@
 #include "texttable.h"
 
 #include <QList>
-#include <span>
 
 namespace tavesko {
 
@@ -34,9 +33,6 @@ enum class TextTarget {
 
 using InterfaceTextRow = TextRow<TextTarget>;
 using InterfaceText = TextOf<TextTarget>;
-
-// Every row, in the order the texts are applied.
-std::span<const InterfaceTextRow> interfaceTextTable();
 
 // The texts of the language that LanguageFlag selects, in the table's order.
 QList<InterfaceText> interfaceTexts(int LanguageFlag);
