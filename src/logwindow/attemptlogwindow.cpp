@@ -33,18 +33,31 @@
 namespace tavesko {
 
 // The table, telling whether a note is being typed in it, and finding its place again after its
-// rows are read afresh.
+// rows are read afresh. The rows in view stay in view when rows come above them, unless the view
+// is at the top of the table, where the newest come into sight.
 class AttemptTable final : public QTableView {
 public:
     using QTableView::QTableView;
     bool isEditing() const { return state() == EditingState; }
 
-    // The attempts chosen, by id, and where the view stands.
+    void setModel(QAbstractItemModel* model) override
+    {
+        QTableView::setModel(model);
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this] { m_topBeforeInsert = topRow(); });
+        // After the view's own handling of the rows, which this one follows.
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+            if (m_topBeforeInsert.isValid())
+                keepAtTop(m_topBeforeInsert);
+        });
+    }
+
+    // The attempts chosen, by id, and the one at the top of the view when it is scrolled.
     struct Place {
         QSet<qint64> selected;
         std::optional<qint64> current;
         int currentColumn = 0;
-        int scroll = 0;
+        std::optional<qint64> top;
     };
 
     Place place() const
@@ -56,7 +69,8 @@ public:
             kept.current = idOf(currentIndex());
             kept.currentColumn = currentIndex().column();
         }
-        kept.scroll = verticalScrollBar()->value();
+        if (topRow().isValid())
+            kept.top = idOf(topRow());
         return kept;
     }
 
@@ -64,6 +78,7 @@ public:
     {
         QItemSelection selection;
         QModelIndex current;
+        QModelIndex top;
         for (int row = 0; row < model()->rowCount(); ++row) {
             const QModelIndex first = model()->index(row, 0);
             const qint64 id = idOf(first);
@@ -71,20 +86,38 @@ public:
                 selection.select(first, model()->index(row, model()->columnCount() - 1));
             if (kept.current == id)
                 current = model()->index(row, kept.currentColumn);
+            if (kept.top == id)
+                top = first;
         }
         selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         if (current.isValid())
             selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-        // The scroll bar learns its new range only when the rows are laid out.
-        executeDelayedItemsLayout();
-        verticalScrollBar()->setValue(kept.scroll);
+        if (top.isValid())
+            keepAtTop(top);
     }
 
 private:
+    // The row at the top of the view; none while the view is at the top of the table.
+    QModelIndex topRow() const
+    {
+        if (verticalScrollBar()->value() == 0)
+            return {};
+        return indexAt(QPoint(0, 0));
+    }
+
+    void keepAtTop(const QModelIndex& row)
+    {
+        // The scroll bar learns its new range only when the rows are laid out.
+        updateGeometries();
+        scrollTo(row, PositionAtTop);
+    }
+
     static qint64 idOf(const QModelIndex& index)
     {
         return index.siblingAtColumn(0).data(AttemptTableModel::IdRole).toLongLong();
     }
+
+    QPersistentModelIndex m_topBeforeInsert;
 };
 
 namespace {

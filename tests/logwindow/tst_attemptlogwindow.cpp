@@ -133,6 +133,15 @@ public:
         notes.sort();
         return notes;
     }
+    // The note of the row at the top of the table's view.
+    QString topNote()
+    {
+        return table()
+            ->indexAt(QPoint(0, 0))
+            .siblingAtColumn(AttemptTableModel::Note)
+            .data()
+            .toString();
+    }
     QString currentNote()
     {
         return table()->currentIndex().siblingAtColumn(AttemptTableModel::Note).data().toString();
@@ -430,6 +439,7 @@ void TestAttemptLogWindow::recordedChangesKeepTheSelectionAndScroll()
     selection->setCurrentIndex(model->index(32, AttemptTableModel::Note),
                                QItemSelectionModel::NoUpdate);
     f.table()->verticalScrollBar()->setValue(25);
+    const QString top = f.topNote();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
 
     Attempt next = attempt(Tuesday, QTime(9, 0), 300, 0, AttemptResult::Open);
@@ -445,9 +455,15 @@ void TestAttemptLogWindow::recordedChangesKeepTheSelectionAndScroll()
     QCOMPARE(resets.size(), 0);
     QCOMPARE(f.selectedNotes(), (QStringList{"47", "49"}));
     QCOMPARE(f.currentNote(), QStringLiteral("47"));
-    QCOMPARE(f.table()->verticalScrollBar()->value(), 25);
+    QCOMPARE(f.topNote(), top);
     // The new day is the one shown, as the newest was before it.
     QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-15"));
+
+    // Scrolled to the top, the view shows the next attempt as it comes.
+    f.table()->scrollToTop();
+    f.log->attemptBegun(attempt(Tuesday, QTime(9, 10), 300, 0, AttemptResult::Open, "next"));
+    QTRY_COMPARE(model->rowCount(), 82);
+    QCOMPARE(f.topNote(), QStringLiteral("next"));
 }
 
 // Another copy of the program writes the log while the window is open: its attempts appear
@@ -464,6 +480,7 @@ void TestAttemptLogWindow::changesFromElsewhereKeepTheSelection()
     selection->setCurrentIndex(model->index(10, AttemptTableModel::Note),
                                QItemSelectionModel::NoUpdate);
     f.table()->verticalScrollBar()->setValue(5);
+    const QString top = f.topNote();
 
     {
         SqliteAttemptStore other(f.log->path());
@@ -473,7 +490,7 @@ void TestAttemptLogWindow::changesFromElsewhereKeepTheSelection()
     QTRY_COMPARE(model->rowCount(), 42);
     QCOMPARE(f.selectedNotes(), QStringList{"29"});
     QCOMPARE(f.currentNote(), QStringLiteral("29"));
-    QCOMPARE(f.table()->verticalScrollBar()->value(), 5);
+    QCOMPARE(f.topNote(), top);
 }
 
 void TestAttemptLogWindow::headerClickSortsByValue_data()
