@@ -111,10 +111,14 @@ public:
             log->attemptChanged(each);
         }
     }
+    // Shows the window and waits for the log's answer to its reading, not only for the rows that
+    // the attempts just recorded add on their own.
     void open(int expectedRows)
     {
+        QSignalSpy loaded(log.get(), &AttemptLog::attemptsLoaded);
         window.showAndReload();
-        QTRY_COMPARE(table()->model()->rowCount(), expectedRows);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(table()->model()->rowCount(), expectedRows);
     }
 
     QTableView* table() { return window.findChild<QTableView*>(QStringLiteral("tblIntentos")); }
