@@ -40,8 +40,9 @@ public:
 
     virtual const AttemptLogStatus& status() const = 0;
 
-    // Whether another connection changed the file since the last call; the first only starts
-    // looking. Opens nothing.
+    // Whether another connection changed the file since the store opened or last looked, or a
+    // copy of the program that died since left an attempt open, now closed as interrupted. Opens
+    // nothing.
     virtual bool changedElsewhere() = 0;
     // Once the flag is set, from any thread, the store no longer waits for another copy's lock:
     // what cannot be written at once is given up, and said on standard error, as the program is

@@ -308,16 +308,16 @@ bool SqliteAttemptStore::closeInterrupted(QSqlQuery& query)
 }
 
 // Another copy's attempt left open by a run that has died since is closed when it is seen, not
-// only at the next start.
-void SqliteAttemptStore::closeInterruptedOfOthers()
+// only at the next start. Whether any was closed.
+bool SqliteAttemptStore::closeInterruptedOfOthers()
 {
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE result = 'open'"
                                  " AND (owner IS NULL OR owner <> ?)"));
     query.addBindValue(m_owner);
     if (!run(query) || firstValue(query).toInt() == 0)
-        return;
-    closeInterrupted(query);
+        return false;
+    return closeInterrupted(query) && query.numRowsAffected() > 0;
 }
 
 bool SqliteAttemptStore::holdOwnerLock()
@@ -588,7 +588,8 @@ bool SqliteAttemptStore::changedElsewhere()
     const std::optional<qint64> version = dataVersion();
     const bool changed = m_dataVersion && version && *version != *m_dataVersion;
     m_dataVersion = version;
-    return changed;
+    // A copy that died changes nothing by itself: what it left open is closed here.
+    return closeInterruptedOfOthers() || changed;
 }
 
 // Changes with every commit of another connection, never with this one's own.

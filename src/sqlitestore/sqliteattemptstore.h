@@ -65,7 +65,7 @@ private:
     Failure migrate();
     bool upgradeLayout(QSqlQuery& query);
     bool closeInterrupted(QSqlQuery& query);
-    void closeInterruptedOfOthers();
+    bool closeInterruptedOfOthers();
     bool holdOwnerLock();
     QStringList liveOwners() const;
     bool anotherRunHoldsTheLog() const;

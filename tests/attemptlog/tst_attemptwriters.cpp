@@ -21,6 +21,7 @@ private Q_SLOTS:
     void nothingIsMovedAsideWhileAnotherRunHoldsIt();
     void finalWaitGivesUpALockedLog();
     void otherCopysWritesAreSeenWhileWatched();
+    void deadCopysAttemptIsClosedWhileWatched();
 };
 
 namespace {
@@ -212,6 +213,31 @@ void TestAttemptWriters::otherCopysWritesAreSeenWhileWatched()
     log.requestAttempts();
     QVERIFY(loaded.wait(AnswerTimeout));
     QCOMPARE(changed.size(), 0);
+}
+
+// A copy that dies writes nothing more: the watch itself finds its attempt left open, closes it
+// and tells the window, which nothing else would make read the log again.
+void TestAttemptWriters::deadCopysAttemptIsClosedWhileWatched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
+    QSignalSpy changed(&log, &AttemptLog::changed);
+    log.requestAttempts();
+    QVERIFY(loaded.wait(AnswerTimeout));
+    log.setWatching(true);
+    Writer writer(path, {QStringLiteral("open")});
+    writer.waitForLines(1);
+    QVERIFY(writer.output().startsWith("open "));
+    QTRY_VERIFY_WITH_TIMEOUT(changed.size() > 0, AnswerTimeout);
+
+    changed.clear();
+    writer.kill();
+    LogFile file(path);
+    QTRY_COMPARE_WITH_TIMEOUT(file.value(QStringLiteral("SELECT result FROM attempts")).toString(),
+                              QStringLiteral("interrupted"), AnswerTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(changed.size() > 0, AnswerTimeout);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptWriters)
