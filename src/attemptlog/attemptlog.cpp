@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <utility>
@@ -54,6 +55,15 @@ AttemptLog::~AttemptLog()
         m_thread->wait();
     }
     delete m_worker;
+}
+
+void AttemptLog::waitForWrites()
+{
+    if (!m_thread)
+        return;
+    const auto written = std::make_shared<QSemaphore>();
+    post([written](AttemptStore&) { written->release(); });
+    written->tryAcquire(1, FinalWaitMs);
 }
 
 void AttemptLog::requestAttempts()

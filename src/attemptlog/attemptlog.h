@@ -48,6 +48,9 @@ public:
     // changed the file, and emits changed() if it did; off until asked, so that an idle program
     // never wakes for it.
     void setWatching(bool watching);
+    // Waits until the changes handed over so far are written, or the final wait's few seconds
+    // have passed: the desktop may end the program at once after its session's last call.
+    void waitForWrites();
 
     void attemptBegun(const Attempt& attempt) override;
     void attemptChanged(const Attempt& attempt) override;

@@ -445,6 +445,8 @@ void Form1::sessionEnding()
 {
     writeSettings();
     closeRunningAttempt();
+    if (m_services.attemptLog)
+        m_services.attemptLog->waitForWrites();
 }
 
 void Form1::closeRunningAttempt()

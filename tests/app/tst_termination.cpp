@@ -271,11 +271,10 @@ void TestTermination::everyEndClosesTheRunningAttempt()
         manager->endTheSession();
         QVERIFY2(manager->waitForSave(), "the program did not save itself");
     }
-    if (end == End::SessionEndsThenKilled) {
-        // Its last call before the end: what it handed its log by then is all that is kept.
-        QTRY_VERIFY_WITH_TIMEOUT(resultIn(log) != QLatin1String("open"), 20000);
+    // Killed the moment it has answered its session's last call, as a desktop may: what it
+    // handed its log by then must already be in the file.
+    if (end == End::SessionEndsThenKilled)
         program.kill();
-    }
     QVERIFY(program.waitForFinished(20000));
 
     tavesko::SqliteAttemptStore store(log);

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void recordsEachAttempt();
     void writesTheRunningTimeAsItGoes_data();
     void writesTheRunningTimeAsItGoes();
+    void sessionsEndReturnsOnceTheCloseIsWritten();
 };
 
 void TestAttemptHistory::recordsEachAttempt_data()
@@ -226,6 +227,25 @@ void TestAttemptHistory::writesTheRunningTimeAsItGoes_data()
 void TestAttemptHistory::writesTheRunningTimeAsItGoes()
 {
     recordsEachAttempt();
+}
+
+// A desktop may kill the program as soon as it has answered its session's last call: by then the
+// attempt's close is in the file, read here by a connection of its own with no event handled.
+void TestAttemptHistory::sessionsEndReturnsOnceTheCloseIsWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log/attempts.sqlite"));
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    Form1Fixture f;
+    f.attemptLog = &log;
+
+    play(f, QStringLiteral("type 60; start; tick 5; logout"));
+
+    SqliteAttemptStore file(path);
+    QStringList rows;
+    for (const Attempt& attempt : file.attempts())
+        rows << rowOf(attempt);
+    QCOMPARE(rows, QStringList{"60 5.0 interrupted 0.0"});
 }
 
 QTEST_MAIN(TestAttemptHistory)
