@@ -132,6 +132,19 @@ QString noteText(const QString& note)
     return note.isNull() ? QStringLiteral("") : note;
 }
 
+// Binds what an attempt keeps, from when it began to the run that owns it, in the order of the
+// columns the inserts name.
+void bindAttempt(QSqlQuery& query, const Attempt& attempt, const QString& owner)
+{
+    query.addBindValue(beganText(attempt.began));
+    query.addBindValue(attempt.lengthSeconds);
+    query.addBindValue(attempt.usedSeconds);
+    query.addBindValue(resultWord(attempt.result));
+    query.addBindValue(attempt.overtimeSeconds);
+    query.addBindValue(noteText(attempt.note));
+    query.addBindValue(owner);
+}
+
 bool isBusy(const QSqlQuery& query)
 {
     return (query.lastError().nativeErrorCode().toInt() & 0xff) == SqliteBusy;
@@ -445,13 +458,7 @@ std::optional<qint64> SqliteAttemptStore::insert(const Attempt& attempt)
         query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
                                      " result, overtime_seconds, note, owner)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(beganText(attempt.began));
-        query.addBindValue(attempt.lengthSeconds);
-        query.addBindValue(attempt.usedSeconds);
-        query.addBindValue(resultWord(attempt.result));
-        query.addBindValue(attempt.overtimeSeconds);
-        query.addBindValue(noteText(attempt.note));
-        query.addBindValue(m_owner);
+        bindAttempt(query, attempt, m_owner);
         if (write(query))
             return query.lastInsertId().toLongLong();
     }
@@ -531,13 +538,7 @@ bool SqliteAttemptStore::insertWithIds(const QList<Attempt>& attempts)
                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Attempt& attempt : attempts) {
         query.addBindValue(attempt.id);
-        query.addBindValue(beganText(attempt.began));
-        query.addBindValue(attempt.lengthSeconds);
-        query.addBindValue(attempt.usedSeconds);
-        query.addBindValue(resultWord(attempt.result));
-        query.addBindValue(attempt.overtimeSeconds);
-        query.addBindValue(noteText(attempt.note));
-        query.addBindValue(m_owner);
+        bindAttempt(query, attempt, m_owner);
         if (!write(query))
             return false;
     }
