@@ -1,10 +1,12 @@
 #pragma once
 
 #include "attemptresult.h"
+#include "contest/problem.h"
 
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 namespace tavesko {
 
@@ -21,6 +23,10 @@ struct Attempt {
     // How far the time used went past the length; 0 unless over time.
     double overtimeSeconds = 0.0;
     QString note;
+    // The problem it timed; none for a plain countdown.
+    std::optional<Problem> problem;
+    // The contest round it ran as; 0 for none.
+    qint64 roundId = 0;
 
     friend bool operator==(const Attempt&, const Attempt&) = default;
 };

@@ -138,7 +138,9 @@ std::optional<Attempt> attemptOf(const QStringList& record, CsvMarks marks)
                    .usedSeconds = *used,
                    .result = *result,
                    .overtimeSeconds = *overtime,
-                   .note = plainText(record[5])};
+                   .note = plainText(record[5]),
+                   .problem = std::nullopt,
+                   .roundId = 0};
 }
 
 // The attempts of records in the form whose header row they begin with.

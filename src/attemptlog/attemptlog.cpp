@@ -34,6 +34,8 @@ AttemptLog::AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* par
 {
     qRegisterMetaType<QList<Attempt>>();
     qRegisterMetaType<AttemptLogStatus>();
+    qRegisterMetaType<QList<Round>>();
+    qRegisterMetaType<std::optional<Problem>>();
 }
 
 AttemptLog::~AttemptLog()
@@ -85,6 +87,14 @@ void AttemptLog::setNote(qint64 id, const QString& note)
     });
 }
 
+void AttemptLog::setProblem(qint64 attemptId, const std::optional<Problem>& problem)
+{
+    post([this, attemptId, problem](AttemptStore& store) {
+        afterChange(store, store.setProblem(attemptId, problem),
+                    [this, attemptId, problem] { Q_EMIT problemStored(attemptId, problem); });
+    });
+}
+
 void AttemptLog::remove(const QList<qint64>& ids)
 {
     post([this, ids](AttemptStore& store) {
@@ -104,6 +114,24 @@ void AttemptLog::clear()
 {
     post([this](AttemptStore& store) {
         afterChange(store, store.clear(), [this] { Q_EMIT cleared(); });
+    });
+}
+
+void AttemptLog::requestRounds()
+{
+    post([this](AttemptStore& store) {
+        QList<Round> rounds = store.rounds();
+        afterJob(store);
+        QMetaObject::invokeMethod(
+            this, [this, rounds = std::move(rounds)] { Q_EMIT roundsLoaded(rounds); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AttemptLog::removeRounds(const QList<qint64>& ids)
+{
+    post([this, ids](AttemptStore& store) {
+        afterChange(store, store.removeRounds(ids), [this, ids] { Q_EMIT roundsRemoved(ids); });
     });
 }
 
@@ -155,6 +183,33 @@ void AttemptLog::attemptChanged(const Attempt& attempt)
         Attempt stored = attempt;
         stored.id = *m_currentId;
         afterChange(store, store.update(stored), [this, stored] { Q_EMIT attemptUpdated(stored); });
+    });
+}
+
+void AttemptLog::roundBegun(const Round& round)
+{
+    post([this, round](AttemptStore& store) {
+        Round stored = round;
+        stored.attemptId = m_currentId.value_or(0);
+        m_currentRoundId = store.insertRound(stored);
+        m_currentRoundAttemptId = stored.attemptId;
+        stored.id = m_currentRoundId.value_or(0);
+        afterChange(store, m_currentRoundId.has_value(),
+                    [this, stored] { Q_EMIT roundAdded(stored); });
+    });
+}
+
+void AttemptLog::roundChanged(const Round& round)
+{
+    post([this, round](AttemptStore& store) {
+        // Its beginning was not written: there is nothing to change.
+        if (!m_currentRoundId)
+            return;
+        Round stored = round;
+        stored.id = *m_currentRoundId;
+        stored.attemptId = m_currentRoundAttemptId;
+        afterChange(store, store.updateRound(stored),
+                    [this, stored] { Q_EMIT roundUpdated(stored); });
     });
 }
 

@@ -4,6 +4,9 @@
 #include "attemptlogstatus.h"
 #include "attemptsink.h"
 #include "attemptstore.h"
+#include "contest/problem.h"
+#include "contest/round.h"
+#include "roundsink.h"
 
 #include <QList>
 #include <QObject>
@@ -23,7 +26,7 @@ namespace tavesko {
 // hands the work over and returns. Nothing is opened until the first call: the program's start
 // never touches the file, nor makes the store, which the log's thread makes with the factory
 // given; a store that cannot be made leaves a log that cannot be opened.
-class AttemptLog final : public QObject, public AttemptSink {
+class AttemptLog final : public QObject, public AttemptSink, public RoundSink {
     Q_OBJECT
 
 public:
@@ -40,10 +43,14 @@ public:
     // Answered with attemptsLoaded, newest first.
     void requestAttempts();
     void setNote(qint64 id, const QString& note);
+    void setProblem(qint64 attemptId, const std::optional<Problem>& problem);
     void remove(const QList<qint64>& ids);
     // Puts removed attempts back under their own ids.
     void restore(const QList<Attempt>& attempts);
     void clear();
+    // Answered with roundsLoaded, newest first.
+    void requestRounds();
+    void removeRounds(const QList<qint64>& ids);
     // While on, the log's thread looks about once a second whether another copy of the program
     // changed the file, and emits changed() if it did; off until asked, so that an idle program
     // never wakes for it.
@@ -54,6 +61,9 @@ public:
 
     void attemptBegun(const Attempt& attempt) override;
     void attemptChanged(const Attempt& attempt) override;
+    // The round belongs to the attempt begun last before it, whose id the log's thread fills in.
+    void roundBegun(const Round& round) override;
+    void roundChanged(const Round& round) override;
 
 Q_SIGNALS:
     void attemptsLoaded(const QList<tavesko::Attempt>& attempts);
@@ -61,13 +71,20 @@ Q_SIGNALS:
     // What this log wrote, once it is written, so that a window changes only the rows concerned.
     // An attempt begun, with its id.
     void attemptAdded(const tavesko::Attempt& attempt);
-    // The time used, result and overtime of the attempt with that id were written (and nothing
-    // else of it). Said also of an attempt deleted meanwhile, which no row is left for.
+    // The time used, result, overtime and problem of the attempt with that id were written (and
+    // nothing else of it). Said also of an attempt deleted meanwhile, which no row is left for.
     void attemptUpdated(const tavesko::Attempt& attempt);
     void noteStored(qint64 id, const QString& note);
+    void problemStored(qint64 attemptId, const std::optional<tavesko::Problem>& problem);
     void attemptsRemoved(const QList<qint64>& ids);
     void attemptsRestored(const QList<tavesko::Attempt>& attempts);
     void cleared();
+    void roundsLoaded(const QList<tavesko::Round>& rounds);
+    // A round begun, with its id and its attempt's.
+    void roundAdded(const tavesko::Round& round);
+    // Everything of the round with that id but its name, preset and beginning was written.
+    void roundUpdated(const tavesko::Round& round);
+    void roundsRemoved(const QList<qint64>& ids);
     // The log's content changed in a way the signals above do not tell, such as another copy of
     // the program writing it: an open log window reads it again.
     void changed();
@@ -96,6 +113,10 @@ private:
     std::unique_ptr<AttemptStore> m_store;
     // The log's id of the attempt the recorder follows; only the log's thread touches it.
     std::optional<qint64> m_currentId;
+    // The log's id of the round the recorder follows, and of the attempt it ran as; only the log's
+    // thread touches them.
+    std::optional<qint64> m_currentRoundId;
+    qint64 m_currentRoundAttemptId = 0;
     // The status the log's thread last reported; only the log's thread touches it.
     AttemptLogStatus m_reportedStatus;
     // Lives on the log's thread while the file is watched.

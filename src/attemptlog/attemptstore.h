@@ -2,6 +2,8 @@
 
 #include "attempt.h"
 #include "attemptlogstatus.h"
+#include "contest/problem.h"
+#include "contest/round.h"
 
 #include <QList>
 #include <QString>
@@ -28,9 +30,11 @@ public:
 
     // The new attempt's id, or none when it could not be written.
     virtual std::optional<qint64> insert(const Attempt& attempt) = 0;
-    // Writes the time used, result and overtime of the attempt with the given id.
+    // Writes the time used, result, overtime and problem of the attempt with the given id.
     virtual bool update(const Attempt& attempt) = 0;
     virtual bool setNote(qint64 id, const QString& note) = 0;
+    // None takes the problem away: the attempt becomes a plain countdown again.
+    virtual bool setProblem(qint64 attemptId, const std::optional<Problem>& problem) = 0;
     virtual bool remove(const QList<qint64>& ids) = 0;
     // Puts removed attempts back as they were, each under its own id.
     virtual bool restore(const QList<Attempt>& attempts) = 0;
@@ -38,11 +42,20 @@ public:
     // Newest first; read even where the log cannot be written, as it stands.
     virtual QList<Attempt> attempts() = 0;
 
+    // The new round's id, with its problems written, or none when it could not be written.
+    virtual std::optional<qint64> insertRound(const Round& round) = 0;
+    // Writes the time used, whether it is finished and every problem's fields of the round with
+    // the given id.
+    virtual bool updateRound(const Round& round) = 0;
+    // Newest first, each with its problems in order; read even where the log cannot be written.
+    virtual QList<Round> rounds() = 0;
+    virtual bool removeRounds(const QList<qint64>& ids) = 0;
+
     virtual const AttemptLogStatus& status() const = 0;
 
     // Whether another connection changed the file since the store opened or last looked, or a
-    // copy of the program that died since left an attempt open, now closed as interrupted. Opens
-    // nothing.
+    // copy of the program that died since left an attempt open, now closed as interrupted, or a
+    // round unfinished, now finished. Opens nothing.
     virtual bool changedElsewhere() = 0;
     // Once the flag is set, from any thread, the store no longer waits for another copy's lock:
     // what cannot be written at once is given up, and said on standard error, as the program is

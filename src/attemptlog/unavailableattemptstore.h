@@ -14,10 +14,15 @@ public:
     std::optional<qint64> insert(const Attempt&) override { return std::nullopt; }
     bool update(const Attempt&) override { return false; }
     bool setNote(qint64, const QString&) override { return false; }
+    bool setProblem(qint64, const std::optional<Problem>&) override { return false; }
     bool remove(const QList<qint64>&) override { return false; }
     bool restore(const QList<Attempt>&) override { return false; }
     bool clear() override { return false; }
     QList<Attempt> attempts() override { return {}; }
+    std::optional<qint64> insertRound(const Round&) override { return std::nullopt; }
+    bool updateRound(const Round&) override { return false; }
+    QList<Round> rounds() override { return {}; }
+    bool removeRounds(const QList<qint64>&) override { return false; }
 
     const AttemptLogStatus& status() const override { return m_status; }
     bool changedElsewhere() override { return false; }

@@ -164,7 +164,9 @@ Attempt attemptAt(const QSqlQuery& query)
             .usedSeconds = query.value(3).toDouble(),
             .result = resultFromWord(query.value(4).toString()).value_or(AttemptResult::Open),
             .overtimeSeconds = query.value(5).toDouble(),
-            .note = query.value(6).toString()};
+            .note = query.value(6).toString(),
+            .problem = std::nullopt,
+            .roundId = 0};
 }
 
 } // namespace
@@ -600,6 +602,31 @@ std::optional<qint64> SqliteAttemptStore::dataVersion()
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
         return std::nullopt;
     return query.value(0).toLongLong();
+}
+
+bool SqliteAttemptStore::setProblem(qint64, const std::optional<Problem>&)
+{
+    return false;
+}
+
+std::optional<qint64> SqliteAttemptStore::insertRound(const Round&)
+{
+    return std::nullopt;
+}
+
+bool SqliteAttemptStore::updateRound(const Round&)
+{
+    return false;
+}
+
+QList<Round> SqliteAttemptStore::rounds()
+{
+    return {};
+}
+
+bool SqliteAttemptStore::removeRounds(const QList<qint64>&)
+{
+    return false;
 }
 
 std::unique_ptr<AttemptStore> makeSqliteAttemptStore(const QString& path)

@@ -41,6 +41,7 @@ public:
     std::optional<qint64> insert(const Attempt& attempt) override;
     bool update(const Attempt& attempt) override;
     bool setNote(qint64 id, const QString& note) override;
+    bool setProblem(qint64 attemptId, const std::optional<Problem>& problem) override;
     bool remove(const QList<qint64>& ids) override;
     bool restore(const QList<Attempt>& attempts) override;
     bool clear() override;
@@ -48,6 +49,10 @@ public:
     // first. A log whose folder cannot be written, or of a newer version, is read as it stands,
     // nothing made beside it.
     QList<Attempt> attempts() override;
+    std::optional<qint64> insertRound(const Round& round) override;
+    bool updateRound(const Round& round) override;
+    QList<Round> rounds() override;
+    bool removeRounds(const QList<qint64>& ids) override;
 
     const AttemptLogStatus& status() const override { return m_status; }
     bool changedElsewhere() override;
