@@ -38,18 +38,39 @@ Attempt newAttempt()
     return attempt;
 }
 
+Round newRound(qint64 attemptId)
+{
+    Round round;
+    round.attemptId = attemptId;
+    round.presetKey = QStringLiteral("wcsc-1");
+    round.name = QStringLiteral("World championship, round 1: three mates in 2");
+    round.began = newAttempt().began;
+    round.lengthSeconds = 1200.0;
+    round.problems << RoundProblem{.problem = {}, .splitSeconds = 100.5, .points = 2.75};
+    return round;
+}
+
 // Every other call the log's thread makes, on what the store read.
-void useEveryCall(SqliteAttemptStore& store, const QList<Attempt>& attempts)
+void useEveryCall(SqliteAttemptStore& store, const QList<Attempt>& attempts,
+                  const QList<Round>& rounds)
 {
     store.changedElsewhere();
     for (const Attempt& attempt : attempts) {
         store.update(attempt);
         store.setNote(attempt.id, QStringLiteral("seen"));
+        store.setProblem(attempt.id, attempt.problem ? std::nullopt : std::optional(Problem{}));
     }
     if (!attempts.isEmpty()) {
         store.remove({attempts.front().id});
         store.restore({attempts.front()});
     }
+    for (Round round : rounds) {
+        round.finished = !round.finished;
+        round.problems.append(RoundProblem{});
+        store.updateRound(round);
+    }
+    if (!rounds.isEmpty())
+        store.removeRounds({rounds.front().id});
     store.changedElsewhere();
 }
 
@@ -58,6 +79,7 @@ void checkLog(const QString& path, const QByteArray& content, const QString& inp
     SqliteAttemptStore store(path);
     const bool opened = store.open();
     const QList<Attempt> attempts = store.attempts();
+    const QList<Round> rounds = store.rounds();
     const AttemptLogStatus status = store.status();
 
     expect(opened == status.writable, "a log is written exactly when it opened", input);
@@ -70,10 +92,12 @@ void checkLog(const QString& path, const QByteArray& content, const QString& inp
         expect(QFileInfo::exists(path), "a file not moved aside stays where it was", input);
     }
     if (!status.readable)
-        expect(attempts.isEmpty(), "nothing is shown of an unreadable file", input);
+        expect(attempts.isEmpty() && rounds.isEmpty(), "nothing is shown of an unreadable file",
+               input);
 
-    useEveryCall(store, attempts);
-    store.insert(newAttempt());
+    useEveryCall(store, attempts, rounds);
+    const std::optional<qint64> added = store.insert(newAttempt());
+    store.insertRound(newRound(added.value_or(0)));
 }
 
 } // namespace

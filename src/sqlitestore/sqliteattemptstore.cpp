@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -40,16 +42,34 @@ const std::array<QString, 2> ReadOnlyForms{QStringLiteral("mode=ro"),
                                            QStringLiteral("mode=ro&immutable=1")};
 
 // Each step takes the file from one version to the next, so that a file of any earlier version
-// goes through the steps after it: the first made the attempts, the second gave them a note, the
-// third the run that owns them.
-const std::array<QString, SqliteAttemptStore::SchemaVersion> MigrationSteps{
-    QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                   " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
-                   " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
-                   " overtime_seconds REAL NOT NULL DEFAULT 0)"),
-    QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''"),
-    QStringLiteral("ALTER TABLE attempts ADD COLUMN owner TEXT"),
-};
+// goes through the steps after it, all in one transaction: the first made the attempts, the second
+// gave them a note, the third the run that owns them, the fourth the problem each timed (none
+// where the columns are NULL, as in every attempt before) and the contest rounds with their
+// problems, owned by runs as the attempts are.
+const std::array<QStringList, SqliteAttemptStore::SchemaVersion> MigrationSteps{{
+    {QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                    " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
+                    " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
+                    " overtime_seconds REAL NOT NULL DEFAULT 0)")},
+    {QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''")},
+    {QStringLiteral("ALTER TABLE attempts ADD COLUMN owner TEXT")},
+    {QStringLiteral("ALTER TABLE attempts ADD COLUMN problem_label TEXT"),
+     QStringLiteral("ALTER TABLE attempts ADD COLUMN genre TEXT"),
+     QStringLiteral("ALTER TABLE attempts ADD COLUMN outcome TEXT"),
+     QStringLiteral("CREATE TABLE rounds (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                    " attempt_id INTEGER, preset TEXT NOT NULL DEFAULT '', name TEXT NOT NULL,"
+                    " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
+                    " used_seconds REAL NOT NULL, finished INTEGER NOT NULL DEFAULT 0,"
+                    " owner TEXT)"),
+     QStringLiteral("CREATE TABLE round_problems (round_id INTEGER NOT NULL,"
+                    " position INTEGER NOT NULL, label TEXT NOT NULL, genre TEXT NOT NULL,"
+                    " outcome TEXT NOT NULL, split_seconds REAL, points REAL,"
+                    " PRIMARY KEY (round_id, position))")},
+}};
+
+// The first layout with each of these.
+constexpr int NoteLayout = 2;
+constexpr int ProblemLayout = 4;
 
 // "attempts.sqlite.<owner>.lock" beside the log.
 QString ownerLockPath(const QString& path, const QString& owner)
@@ -126,14 +146,57 @@ QString idsText(const QList<qint64>& ids)
     return numbers.join(QStringLiteral(", "));
 }
 
-// Qt binds a null text as SQL NULL, which a note never is.
-QString noteText(const QString& note)
+QString roundText(const Round& round)
 {
-    return note.isNull() ? QStringLiteral("") : note;
+    return QStringLiteral("the round \"%1\" begun %2, %3 s used")
+        .arg(round.name, beganText(round.began))
+        .arg(round.usedSeconds);
 }
 
-// Binds what an attempt keeps, from when it began to the run that owns it, in the order of the
-// columns the inserts name.
+// Qt binds a null text as SQL NULL, which a note, a label or a name never is.
+QString plainText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QVariant nullText()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant nullNumber()
+{
+    return QVariant(QMetaType::fromType<double>());
+}
+
+QVariant numberOrNull(const std::optional<double>& number)
+{
+    return number ? QVariant(*number) : nullNumber();
+}
+
+std::optional<double> numberOf(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+}
+
+// The label, genre and outcome, in that order; all NULL for none.
+void bindProblem(QSqlQuery& query, const std::optional<Problem>& problem)
+{
+    query.addBindValue(problem ? QVariant(plainText(problem->label)) : nullText());
+    query.addBindValue(problem ? QVariant(genreWord(problem->genre)) : nullText());
+    query.addBindValue(problem ? QVariant(outcomeWord(problem->outcome)) : nullText());
+}
+
+// A word of a later version reads as the value that says least.
+Problem problemOf(const QVariant& label, const QVariant& genre, const QVariant& outcome)
+{
+    return {.label = label.toString(),
+            .genre = genreFromWord(genre.toString()).value_or(Genre::Other),
+            .outcome = outcomeFromWord(outcome.toString()).value_or(Outcome::NotMarked)};
+}
+
+// Binds what an attempt keeps, from when it began to its problem, in the order of the columns the
+// inserts name.
 void bindAttempt(QSqlQuery& query, const Attempt& attempt, const QString& owner)
 {
     query.addBindValue(beganText(attempt.began));
@@ -141,8 +204,20 @@ void bindAttempt(QSqlQuery& query, const Attempt& attempt, const QString& owner)
     query.addBindValue(attempt.usedSeconds);
     query.addBindValue(resultWord(attempt.result));
     query.addBindValue(attempt.overtimeSeconds);
-    query.addBindValue(noteText(attempt.note));
+    query.addBindValue(plainText(attempt.note));
     query.addBindValue(owner);
+    bindProblem(query, attempt.problem);
+}
+
+// What a round problem keeps beside its round and place, in the order of the columns the writes
+// name.
+void bindRoundProblem(QSqlQuery& query, const RoundProblem& problem)
+{
+    query.addBindValue(plainText(problem.problem.label));
+    query.addBindValue(genreWord(problem.problem.genre));
+    query.addBindValue(outcomeWord(problem.problem.outcome));
+    query.addBindValue(numberOrNull(problem.splitSeconds));
+    query.addBindValue(numberOrNull(problem.points));
 }
 
 bool isBusy(const QSqlQuery& query)
@@ -156,17 +231,74 @@ QVariant firstValue(QSqlQuery& query)
     return query.next() ? query.value(0) : QVariant();
 }
 
+QDateTime beganOf(const QVariant& text)
+{
+    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
+}
+
+// The columns of selectAttempts' statement in the order attemptAt reads them; what the file's
+// layout has not yet stands as in an attempt of that layout.
+QString attemptColumns(int layout)
+{
+    QStringList columns{QStringLiteral("id"),
+                        QStringLiteral("began"),
+                        QStringLiteral("length_seconds"),
+                        QStringLiteral("used_seconds"),
+                        QStringLiteral("result"),
+                        QStringLiteral("overtime_seconds")};
+    columns << (layout >= NoteLayout ? QStringLiteral("note") : QStringLiteral("''"));
+    if (layout >= ProblemLayout)
+        columns << QStringLiteral("problem_label") << QStringLiteral("genre")
+                << QStringLiteral("outcome") << QStringLiteral("round_id");
+    else
+        columns << QStringLiteral("NULL") << QStringLiteral("NULL") << QStringLiteral("NULL")
+                << QStringLiteral("NULL");
+    return columns.join(QStringLiteral(", "));
+}
+
 Attempt attemptAt(const QSqlQuery& query)
 {
+    const QVariant label = query.value(7);
     return {.id = query.value(0).toLongLong(),
-            .began = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
+            .began = beganOf(query.value(1)),
             .lengthSeconds = query.value(2).toDouble(),
             .usedSeconds = query.value(3).toDouble(),
             .result = resultFromWord(query.value(4).toString()).value_or(AttemptResult::Open),
             .overtimeSeconds = query.value(5).toDouble(),
             .note = query.value(6).toString(),
-            .problem = std::nullopt,
-            .roundId = 0};
+            .problem = label.isNull()
+                           ? std::nullopt
+                           : std::optional(problemOf(label, query.value(8), query.value(9))),
+            .roundId = query.value(10).toLongLong()};
+}
+
+Round roundAt(const QSqlQuery& query)
+{
+    return {.id = query.value(0).toLongLong(),
+            .attemptId = query.value(1).toLongLong(),
+            .presetKey = query.value(2).toString(),
+            .name = query.value(3).toString(),
+            .began = beganOf(query.value(4)),
+            .lengthSeconds = query.value(5).toDouble(),
+            .usedSeconds = query.value(6).toDouble(),
+            .finished = query.value(7).toBool(),
+            .problems = {}};
+}
+
+RoundProblem roundProblemAt(const QSqlQuery& query)
+{
+    return {.problem = problemOf(query.value(1), query.value(2), query.value(3)),
+            .splitSeconds = numberOf(query.value(4)),
+            .points = numberOf(query.value(5))};
+}
+
+// Whole numbers only, written by this program: nothing in them can change a statement.
+QString idList(const QList<qint64>& ids)
+{
+    QStringList numbers;
+    for (const qint64 id : ids)
+        numbers << QString::number(id);
+    return numbers.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -229,16 +361,17 @@ SqliteAttemptStore::Failure SqliteAttemptStore::openConnection(const QString& na
     return checkReadable();
 }
 
-// The attempts of a log that cannot be written, read without making or changing anything beside
-// it. An unreadable file stays where it is: it cannot be moved aside.
-QList<Attempt> SqliteAttemptStore::readOnlyAttempts()
+// What a log that cannot be written holds, read without making or changing anything beside it.
+// An unreadable file stays where it is: it cannot be moved aside.
+template <typename Rows>
+Rows SqliteAttemptStore::readOnly(Rows (SqliteAttemptStore::*select)())
 {
-    QList<Attempt> found;
+    Rows found;
     for (const QString& form : ReadOnlyForms) {
         const Failure failure
             = openConnection(uriName(m_path, form, m_vfs), ReadOnlyConnectOptions);
         if (failure == Failure::None || failure == Failure::Newer)
-            found = selectAttempts();
+            found = (this->*select)();
         closeFile();
         if (failure == Failure::Unreadable)
             m_status.readable = false;
@@ -256,6 +389,7 @@ SqliteAttemptStore::Failure SqliteAttemptStore::checkReadable()
     // A newer program's layout is unknown here: writing into it could spoil it, moving it aside
     // would split the history it keeps. It is only read.
     const int version = firstValue(query).toInt();
+    m_fileLayout = version;
     if (version > SchemaVersion)
         return Failure::Newer;
     // No version of the program wrote it: the file is spoilt.
@@ -300,39 +434,56 @@ bool SqliteAttemptStore::upgradeLayout(QSqlQuery& query)
     if (!query.exec(QStringLiteral("PRAGMA user_version")))
         return false;
     for (int step = firstValue(query).toInt(); step < SchemaVersion; ++step) {
-        if (!query.exec(MigrationSteps[std::size_t(step)]))
-            return false;
+        for (const QString& statement : MigrationSteps[std::size_t(step)])
+            if (!query.exec(statement))
+                return false;
     }
-    return query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion))
-           && closeInterrupted(query) && query.exec(QStringLiteral("COMMIT"));
+    if (!query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion))
+        || !closeInterrupted(query) || !query.exec(QStringLiteral("COMMIT")))
+        return false;
+    m_fileLayout = SchemaVersion;
+    return true;
 }
 
-bool SqliteAttemptStore::closeInterrupted(QSqlQuery& query)
+// Attempts and rounds of a layout before owners, or of a run that no longer holds its lock, are
+// over: an attempt left open was interrupted, a round left unfinished is finished with what it
+// has. How many were closed, or none when it could not be written.
+std::optional<int> SqliteAttemptStore::closeInterrupted(QSqlQuery& query)
 {
     const QStringList live = liveOwners();
     QStringList marks;
     for (qsizetype i = 0; i < live.size(); ++i)
         marks << QStringLiteral("?");
-    // Attempts of a layout before owners, or of a run that no longer holds its lock, are over.
-    query.prepare(QStringLiteral("UPDATE attempts SET result = 'interrupted' WHERE result = 'open'"
-                                 " AND (owner IS NULL OR owner NOT IN (%1))")
-                      .arg(marks.join(u',')));
-    for (const QString& owner : live)
-        query.addBindValue(owner);
-    return run(query);
+    const QString ofTheDead
+        = QStringLiteral(" AND (owner IS NULL OR owner NOT IN (%1))").arg(marks.join(u','));
+    int closed = 0;
+    for (const QString& statement :
+         {QStringLiteral("UPDATE attempts SET result = 'interrupted' WHERE result = 'open'"),
+          QStringLiteral("UPDATE rounds SET finished = 1 WHERE finished = 0")}) {
+        query.prepare(statement + ofTheDead);
+        for (const QString& owner : live)
+            query.addBindValue(owner);
+        if (!run(query))
+            return std::nullopt;
+        closed += query.numRowsAffected();
+    }
+    return closed;
 }
 
-// Another copy's attempt left open by a run that has died since is closed when it is seen, not
-// only at the next start. Whether any was closed.
+// Another copy's attempt or round left open by a run that has died since is closed when it is
+// seen, not only at the next start. Whether any was closed.
 bool SqliteAttemptStore::closeInterruptedOfOthers()
 {
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("SELECT count(*) FROM attempts WHERE result = 'open'"
-                                 " AND (owner IS NULL OR owner <> ?)"));
+    query.prepare(QStringLiteral(
+        "SELECT (SELECT count(*) FROM attempts WHERE result = 'open'"
+        " AND (owner IS NULL OR owner <> ?))"
+        " + (SELECT count(*) FROM rounds WHERE finished = 0 AND (owner IS NULL OR owner <> ?))"));
+    query.addBindValue(m_owner);
     query.addBindValue(m_owner);
     if (!run(query) || firstValue(query).toInt() == 0)
         return false;
-    return closeInterrupted(query) && query.numRowsAffected() > 0;
+    return closeInterrupted(query).value_or(0) > 0;
 }
 
 bool SqliteAttemptStore::holdOwnerLock()
@@ -458,8 +609,8 @@ std::optional<qint64> SqliteAttemptStore::insert(const Attempt& attempt)
     if (open()) {
         QSqlQuery query(m_database);
         query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
-                                     " result, overtime_seconds, note, owner)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                                     " result, overtime_seconds, note, owner, problem_label,"
+                                     " genre, outcome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         bindAttempt(query, attempt, m_owner);
         if (write(query))
             return query.lastInsertId().toLongLong();
@@ -473,10 +624,12 @@ bool SqliteAttemptStore::update(const Attempt& attempt)
     if (open()) {
         QSqlQuery query(m_database);
         query.prepare(QStringLiteral("UPDATE attempts SET used_seconds = ?, result = ?,"
-                                     " overtime_seconds = ? WHERE id = ?"));
+                                     " overtime_seconds = ?, problem_label = ?, genre = ?,"
+                                     " outcome = ? WHERE id = ?"));
         query.addBindValue(attempt.usedSeconds);
         query.addBindValue(resultWord(attempt.result));
         query.addBindValue(attempt.overtimeSeconds);
+        bindProblem(query, attempt.problem);
         query.addBindValue(attempt.id);
         if (write(query))
             return true;
@@ -489,7 +642,7 @@ bool SqliteAttemptStore::setNote(qint64 id, const QString& note)
     if (open()) {
         QSqlQuery query(m_database);
         query.prepare(QStringLiteral("UPDATE attempts SET note = ? WHERE id = ?"));
-        query.addBindValue(noteText(note));
+        query.addBindValue(plainText(note));
         query.addBindValue(id);
         if (write(query))
             return true;
@@ -504,12 +657,7 @@ bool SqliteAttemptStore::remove(const QList<qint64>& ids)
         return true;
     if (open()) {
         QSqlQuery query(m_database);
-        // Whole numbers only, written by this program: nothing in them can change the statement.
-        QStringList numbers;
-        for (const qint64 id : ids)
-            numbers << QString::number(id);
-        query.prepare(QStringLiteral("DELETE FROM attempts WHERE id IN (%1)")
-                          .arg(numbers.join(QLatin1Char(','))));
+        query.prepare(QStringLiteral("DELETE FROM attempts WHERE id IN (%1)").arg(idList(ids)));
         if (write(query))
             return true;
     }
@@ -536,8 +684,8 @@ bool SqliteAttemptStore::insertWithIds(const QList<Attempt>& attempts)
 {
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("INSERT INTO attempts (id, began, length_seconds, used_seconds,"
-                                 " result, overtime_seconds, note, owner)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 " result, overtime_seconds, note, owner, problem_label, genre,"
+                                 " outcome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Attempt& attempt : attempts) {
         query.addBindValue(attempt.id);
         bindAttempt(query, attempt, m_owner);
@@ -561,7 +709,7 @@ bool SqliteAttemptStore::clear()
 QList<Attempt> SqliteAttemptStore::attempts()
 {
     if (!open())
-        return readOnlyAttempts();
+        return readOnly(&SqliteAttemptStore::selectAttempts);
     closeInterruptedOfOthers();
     return selectAttempts();
 }
@@ -571,13 +719,157 @@ QList<Attempt> SqliteAttemptStore::selectAttempts()
     QList<Attempt> found;
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT id, began, length_seconds, used_seconds, result,"
-                                   " overtime_seconds, note FROM attempts"
-                                   " ORDER BY began DESC, id DESC")))
+    // An attempt ran as one round at most; the last one said so, should a later version differ.
+    const QString rounds = m_fileLayout >= ProblemLayout ? QStringLiteral(
+                               " LEFT JOIN (SELECT attempt_id, max(id) AS round_id FROM rounds"
+                               " GROUP BY attempt_id) ON attempt_id = attempts.id")
+                                                         : QString();
+    if (!run(query, QStringLiteral("SELECT %1 FROM attempts%2 ORDER BY began DESC, id DESC")
+                        .arg(attemptColumns(m_fileLayout), rounds)))
         return found;
     while (query.next())
         found << attemptAt(query);
     return found;
+}
+
+bool SqliteAttemptStore::setProblem(qint64 attemptId, const std::optional<Problem>& problem)
+{
+    if (open()) {
+        QSqlQuery query(m_database);
+        query.prepare(QStringLiteral(
+            "UPDATE attempts SET problem_label = ?, genre = ?, outcome = ? WHERE id = ?"));
+        bindProblem(query, problem);
+        query.addBindValue(attemptId);
+        if (write(query))
+            return true;
+    }
+    return reportUnwritten(
+        [attemptId] { return QStringLiteral("the problem of attempt %1").arg(attemptId); });
+}
+
+std::optional<qint64> SqliteAttemptStore::insertRound(const Round& round)
+{
+    if (open() && m_database.transaction()) {
+        const std::optional<qint64> id = insertRoundRow(round);
+        if (id && writeRoundProblems(*id, round.problems) && m_database.commit())
+            return id;
+        m_database.rollback();
+    }
+    reportUnwritten([&round] { return roundText(round); });
+    return std::nullopt;
+}
+
+std::optional<qint64> SqliteAttemptStore::insertRoundRow(const Round& round)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT INTO rounds (attempt_id, preset, name, began,"
+                                 " length_seconds, used_seconds, finished, owner)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(round.attemptId != 0 ? QVariant(round.attemptId)
+                                            : QVariant(QMetaType::fromType<qint64>()));
+    query.addBindValue(plainText(round.presetKey));
+    query.addBindValue(plainText(round.name));
+    query.addBindValue(beganText(round.began));
+    query.addBindValue(round.lengthSeconds);
+    query.addBindValue(round.usedSeconds);
+    query.addBindValue(round.finished ? 1 : 0);
+    query.addBindValue(m_owner);
+    if (!write(query))
+        return std::nullopt;
+    return query.lastInsertId().toLongLong();
+}
+
+// Every problem of the round in its place, and none beyond the last.
+bool SqliteAttemptStore::writeRoundProblems(qint64 roundId, const QList<RoundProblem>& problems)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO round_problems (round_id, position,"
+                                 " label, genre, outcome, split_seconds, points)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (qsizetype position = 0; position < problems.size(); ++position) {
+        query.addBindValue(roundId);
+        query.addBindValue(position);
+        bindRoundProblem(query, problems[position]);
+        if (!write(query))
+            return false;
+    }
+    query.prepare(
+        QStringLiteral("DELETE FROM round_problems WHERE round_id = ? AND position >= ?"));
+    query.addBindValue(roundId);
+    query.addBindValue(problems.size());
+    return write(query);
+}
+
+bool SqliteAttemptStore::updateRound(const Round& round)
+{
+    if (open() && m_database.transaction()) {
+        QSqlQuery query(m_database);
+        query.prepare(
+            QStringLiteral("UPDATE rounds SET used_seconds = ?, finished = ? WHERE id = ?"));
+        query.addBindValue(round.usedSeconds);
+        query.addBindValue(round.finished ? 1 : 0);
+        query.addBindValue(round.id);
+        // A round deleted meanwhile gets no problems back.
+        if (write(query)
+            && (query.numRowsAffected() == 0 || writeRoundProblems(round.id, round.problems))
+            && m_database.commit())
+            return true;
+        m_database.rollback();
+    }
+    return reportUnwritten([&round] { return roundText(round); });
+}
+
+QList<Round> SqliteAttemptStore::rounds()
+{
+    if (!open())
+        return readOnly(&SqliteAttemptStore::selectRounds);
+    closeInterruptedOfOthers();
+    return selectRounds();
+}
+
+QList<Round> SqliteAttemptStore::selectRounds()
+{
+    QList<Round> found;
+    if (m_fileLayout < ProblemLayout)
+        return found;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT id, attempt_id, preset, name, began, length_seconds,"
+                                   " used_seconds, finished FROM rounds"
+                                   " ORDER BY began DESC, id DESC")))
+        return found;
+    QHash<qint64, qsizetype> places;
+    while (query.next()) {
+        found << roundAt(query);
+        places.insert(found.back().id, found.size() - 1);
+    }
+    if (!run(query, QStringLiteral("SELECT round_id, label, genre, outcome, split_seconds, points"
+                                   " FROM round_problems ORDER BY round_id, position")))
+        return {};
+    while (query.next()) {
+        const auto place = places.constFind(query.value(0).toLongLong());
+        if (place != places.constEnd())
+            found[*place].problems << roundProblemAt(query);
+    }
+    return found;
+}
+
+bool SqliteAttemptStore::removeRounds(const QList<qint64>& ids)
+{
+    if (ids.isEmpty())
+        return true;
+    if (open() && m_database.transaction()) {
+        QSqlQuery query(m_database);
+        query.prepare(
+            QStringLiteral("DELETE FROM round_problems WHERE round_id IN (%1)").arg(idList(ids)));
+        const bool problemsRemoved = write(query);
+        query.prepare(QStringLiteral("DELETE FROM rounds WHERE id IN (%1)").arg(idList(ids)));
+        if (problemsRemoved && write(query) && m_database.commit())
+            return true;
+        m_database.rollback();
+    }
+    return reportUnwritten(
+        [&ids] { return QStringLiteral("the removal of rounds ") + idsText(ids); });
 }
 
 bool SqliteAttemptStore::changedElsewhere()
@@ -602,31 +894,6 @@ std::optional<qint64> SqliteAttemptStore::dataVersion()
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
         return std::nullopt;
     return query.value(0).toLongLong();
-}
-
-bool SqliteAttemptStore::setProblem(qint64, const std::optional<Problem>&)
-{
-    return false;
-}
-
-std::optional<qint64> SqliteAttemptStore::insertRound(const Round&)
-{
-    return std::nullopt;
-}
-
-bool SqliteAttemptStore::updateRound(const Round&)
-{
-    return false;
-}
-
-QList<Round> SqliteAttemptStore::rounds()
-{
-    return {};
-}
-
-bool SqliteAttemptStore::removeRounds(const QList<qint64>&)
-{
-    return false;
 }
 
 std::unique_ptr<AttemptStore> makeSqliteAttemptStore(const QString& path)

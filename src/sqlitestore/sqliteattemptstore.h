@@ -25,7 +25,7 @@ namespace tavesko {
 class SqliteAttemptStore final : public AttemptStore {
 public:
     // The version of the file's layout this program writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // Nothing is opened yet. The file is reached through SQLite's default file system layer, or
     // the one named (as "unix-dotfile", which has no shared memory).
@@ -51,6 +51,8 @@ public:
     QList<Attempt> attempts() override;
     std::optional<qint64> insertRound(const Round& round) override;
     bool updateRound(const Round& round) override;
+    // Newest first, as attempts(): the rounds left unfinished by runs that died since are
+    // finished first.
     QList<Round> rounds() override;
     bool removeRounds(const QList<qint64>& ids) override;
 
@@ -69,16 +71,20 @@ private:
     Failure prepareForWriting();
     Failure migrate();
     bool upgradeLayout(QSqlQuery& query);
-    bool closeInterrupted(QSqlQuery& query);
+    std::optional<int> closeInterrupted(QSqlQuery& query);
     bool closeInterruptedOfOthers();
     bool holdOwnerLock();
     QStringList liveOwners() const;
     bool anotherRunHoldsTheLog() const;
     void closeFile();
     bool moveAside();
-    QList<Attempt> readOnlyAttempts();
+    template <typename Rows>
+    Rows readOnly(Rows (SqliteAttemptStore::*select)());
     QList<Attempt> selectAttempts();
+    QList<Round> selectRounds();
     bool insertWithIds(const QList<Attempt>& attempts);
+    std::optional<qint64> insertRoundRow(const Round& round);
+    bool writeRoundProblems(qint64 roundId, const QList<RoundProblem>& problems);
     std::optional<qint64> dataVersion();
     bool run(QSqlQuery& query, const QString& statement);
     bool run(QSqlQuery& query);
@@ -95,6 +101,8 @@ private:
     QString m_connectionName;
     QSqlDatabase m_database;
     bool m_open = false;
+    // The layout of the file as last opened, for reading what that layout has.
+    int m_fileLayout = 0;
     AttemptLogStatus m_status;
     const std::atomic<bool>* m_closing = nullptr;
     // What the last look at the file saw: SQLite's count of other connections' commits while the

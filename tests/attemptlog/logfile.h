@@ -70,8 +70,35 @@ inline void spoilTablePages(const QString& path)
         file.write(QByteArray(4096, '\xff'));
 }
 
-// A log laid out by a later version of the program than this one: the attempts as this version
-// keeps them, and a column it does not know.
+// A file as an earlier version of the program laid it out, one attempt still running when that
+// program died: the first layout had no notes, the second no owners, the third no problems.
+inline void writeEarlierLayout(const QString& path, int version)
+{
+    LogFile file(path);
+    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
+                            " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
+                            " overtime_seconds REAL NOT NULL DEFAULT 0)"));
+    file.run(QStringLiteral("INSERT INTO attempts VALUES"
+                            " (1, '2026-12-01T10:00:00.000Z', 300, 120.5, 'in time', 0),"
+                            " (2, '2026-12-01T10:10:00.000Z', 300, 42.0, 'open', 0),"
+                            " (3, '2026-12-01T10:20:00.000Z', 60, 75.25, 'over time', 15.25)"));
+    if (version >= 2) {
+        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''"));
+        file.run(QStringLiteral("UPDATE attempts SET note = 'Problem 4' WHERE id = 1"));
+    }
+    if (version >= 3) {
+        // Owned by a run that holds no lock any more.
+        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN owner TEXT"));
+        file.run(QStringLiteral(
+            "UPDATE attempts SET owner = '9b2f0c1e-3d4a-4f5b-8c6d-7e8f9a0b1c2d' WHERE id >= 2"));
+    }
+    file.run(QStringLiteral("PRAGMA user_version=%1").arg(version));
+}
+
+// A log laid out by a later version of the program than this one: the attempts and rounds as this
+// version keeps them, with a column and a table it does not know, and an attempt and a round left
+// open by a run that died.
 inline void writeNewerLayout(const QString& path)
 {
     LogFile file(path);
@@ -79,12 +106,29 @@ inline void writeNewerLayout(const QString& path)
                             " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
                             " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
                             " overtime_seconds REAL NOT NULL DEFAULT 0,"
-                            " note TEXT NOT NULL DEFAULT '', owner TEXT, board TEXT)"));
-    file.run(
-        QStringLiteral("INSERT INTO attempts VALUES"
-                       " (1, '2026-12-01T10:00:00.000Z', 300, 10.5, 'in time', 0, 'first',"
-                       " NULL, 'e4'),"
-                       " (2, '2026-12-01T10:10:00.000Z', 300, 20, 'in time', 0, '', NULL, '')"));
+                            " note TEXT NOT NULL DEFAULT '', owner TEXT, problem_label TEXT,"
+                            " genre TEXT, outcome TEXT, board TEXT)"));
+    file.run(QStringLiteral(
+        "INSERT INTO attempts VALUES"
+        " (1, '2026-12-01T10:00:00.000Z', 300, 10.5, 'in time', 0, 'first', NULL,"
+        " 'Problemist 2024, 17', 'mate in 2', 'solved', 'e4'),"
+        " (2, '2026-12-01T10:10:00.000Z', 300, 20, 'open', 0, '', NULL, NULL, NULL, NULL, '')"));
+    file.run(QStringLiteral("CREATE TABLE rounds (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " attempt_id INTEGER, preset TEXT NOT NULL DEFAULT '',"
+                            " name TEXT NOT NULL, began TEXT NOT NULL,"
+                            " length_seconds REAL NOT NULL, used_seconds REAL NOT NULL,"
+                            " finished INTEGER NOT NULL DEFAULT 0, owner TEXT, venue TEXT)"));
+    file.run(QStringLiteral("INSERT INTO rounds VALUES (1, 2, 'national-2',"
+                            " 'National final, round 2: two mates in 3',"
+                            " '2026-12-01T10:10:00.000Z', 2400, 20, 0, NULL, 'home')"));
+    file.run(QStringLiteral("CREATE TABLE round_problems (round_id INTEGER NOT NULL,"
+                            " position INTEGER NOT NULL, label TEXT NOT NULL, genre TEXT NOT NULL,"
+                            " outcome TEXT NOT NULL, split_seconds REAL, points REAL,"
+                            " PRIMARY KEY (round_id, position))"));
+    file.run(QStringLiteral("INSERT INTO round_problems VALUES"
+                            " (1, 0, 'A', 'mate in 3', 'solved', 12.5, 5),"
+                            " (1, 1, 'B', 'proof game', 'half solved', NULL, NULL)"));
+    file.run(QStringLiteral("CREATE TABLE boards (id INTEGER PRIMARY KEY, fen TEXT)"));
     file.run(QStringLiteral("PRAGMA user_version=%1")
                  .arg(tavesko::SqliteAttemptStore::SchemaVersion + 1));
 }

@@ -56,6 +56,8 @@ bool writeLog(const QString& kind, const QString& path)
         writeCorruptLog(path);
     else if (kind == QLatin1String("newer"))
         writeNewerLayout(path);
+    else if (kind.startsWith(QLatin1String("layout")))
+        writeEarlierLayout(path, kind.mid(6).toInt());
     return true;
 }
 
@@ -93,6 +95,12 @@ void TestAttemptReadOnly::logIsReadAndLeftAsItIs_data()
     QTest::newRow("a log with spoilt pages") << "corrupt" << QStringList() << false;
     QTest::newRow("a log of a newer version")
         << "newer" << QStringList{"2 20 []", "1 10.5 [first]"} << true;
+    // As that version left them: no attempt is closed where nothing can be written.
+    const QStringList earlier{"3 75.25 []", "2 42 []", "1 120.5 [Problem 4]"};
+    QTest::newRow("a log of the first layout")
+        << "layout1" << QStringList{"3 75.25 []", "2 42 []", "1 120.5 []"} << true;
+    QTest::newRow("a log of the second layout") << "layout2" << earlier << true;
+    QTest::newRow("a log of the third layout") << "layout3" << earlier << true;
 }
 
 // What can be read is shown; every change is refused; nothing in the folder is made, moved or
@@ -119,7 +127,14 @@ void TestAttemptReadOnly::logIsReadAndLeftAsItIs()
     QVERIFY(!store.setNote(1, QStringLiteral("note")));
     QVERIFY(!store.remove({1}));
     QVERIFY(!store.clear());
+    QVERIFY(!store.setProblem(1, Problem{}));
+    Round round;
+    round.id = 1;
+    QCOMPARE(store.insertRound(round), std::nullopt);
+    QVERIFY(!store.updateRound(round));
+    QVERIFY(!store.removeRounds({1}));
     QCOMPARE(rowsOf(store), rows);
+    QCOMPARE(store.rounds().size(), kind == QLatin1String("newer") ? 1 : 0);
 
     QCOMPARE(store.status(),
              (AttemptLogStatus{.readable = readable, .movedAsideTo = {}, .writable = false}));

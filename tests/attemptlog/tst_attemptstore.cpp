@@ -10,24 +10,22 @@ using namespace tavesko;
 
 namespace {
 
-// A file as an earlier version of the program laid it out, one attempt still running when that
-// program died: the first layout had no notes, the second no owners.
-void writeEarlierLayout(const QString& path, int version)
+// Every row of the table with each value quoted as SQLite keeps it, its type shown by the
+// quoting: 120.5 and '120.5' differ, NULL and '' too.
+QStringList quotedRows(LogFile& file, const QString& table, const QStringList& columns)
 {
-    LogFile file(path);
-    file.run(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                            " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
-                            " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
-                            " overtime_seconds REAL NOT NULL DEFAULT 0)"));
-    file.run(QStringLiteral("INSERT INTO attempts VALUES"
-                            " (1, '2026-12-01T10:00:00.000Z', 300, 120.5, 'in time', 0),"
-                            " (2, '2026-12-01T10:10:00.000Z', 300, 42.0, 'open', 0)"));
-    if (version == 2) {
-        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN note TEXT NOT NULL DEFAULT ''"));
-        file.run(QStringLiteral("UPDATE attempts SET note = 'Problem 4' WHERE id = 1"));
-    }
-    file.run(QStringLiteral("PRAGMA user_version=%1").arg(version));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << QStringLiteral("quote(%1)").arg(column);
+    QStringList rows;
+    const QString statement = QStringLiteral("SELECT group_concat(row, ' / ') FROM (SELECT %1 AS"
+                                             " row FROM %2 ORDER BY rowid)")
+                                  .arg(quoted.join(QStringLiteral(" || ' ' || ")), table);
+    return file.value(statement).toString().split(QStringLiteral(" / "), Qt::SkipEmptyParts);
 }
+
+const QStringList AttemptColumnsBeforeProblems{"id",           "began",  "length_seconds",
+                                               "used_seconds", "result", "overtime_seconds"};
 
 // A sound log whose table pages are then overwritten, as a failing disk might leave it.
 void writeCorruptLog(const QString& path)
@@ -43,12 +41,61 @@ void writeCorruptLog(const QString& path)
 QStringList rowsOf(AttemptStore& store)
 {
     QStringList rows;
-    for (const Attempt& attempt : store.attempts())
-        rows << QStringLiteral("%1 %2 %3 [%4]")
-                    .arg(attempt.id)
-                    .arg(attempt.usedSeconds)
-                    .arg(resultWord(attempt.result), attempt.note);
+    for (const Attempt& attempt : store.attempts()) {
+        QString row = QStringLiteral("%1 %2 %3 [%4]")
+                          .arg(attempt.id)
+                          .arg(attempt.usedSeconds)
+                          .arg(resultWord(attempt.result), attempt.note);
+        if (attempt.problem)
+            row += QStringLiteral(" {%1, %2, %3}")
+                       .arg(attempt.problem->label, genreWord(attempt.problem->genre),
+                            outcomeWord(attempt.problem->outcome));
+        if (attempt.roundId != 0)
+            row += QStringLiteral(" round %1").arg(attempt.roundId);
+        rows << row;
+    }
     return rows;
+}
+
+// "7 national-2 used 20 finished: A mate in 3 solved 12.5 5; B other not marked - -"
+QStringList roundRowsOf(AttemptStore& store)
+{
+    const auto number = [](const std::optional<double>& value) {
+        return value ? QString::number(*value) : QStringLiteral("-");
+    };
+    QStringList rows;
+    for (const Round& round : store.rounds()) {
+        QStringList problems;
+        for (const RoundProblem& problem : round.problems)
+            problems << QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(problem.problem.label, genreWord(problem.problem.genre),
+                                 outcomeWord(problem.problem.outcome), number(problem.splitSeconds),
+                                 number(problem.points));
+        rows << QStringLiteral("%1 %2 attempt %3 used %4%5: %6")
+                    .arg(round.id)
+                    .arg(round.presetKey)
+                    .arg(round.attemptId)
+                    .arg(round.usedSeconds)
+                    .arg(round.finished ? QStringLiteral(" finished") : QString(),
+                         problems.join(QStringLiteral("; ")));
+    }
+    return rows;
+}
+
+Round roundOf(const QString& preset, const QDateTime& began, qint64 attemptId)
+{
+    Round round;
+    round.presetKey = preset;
+    round.name = QStringLiteral("World championship, round 1: three mates in 2");
+    round.began = began;
+    round.lengthSeconds = 1200;
+    round.attemptId = attemptId;
+    for (const QString& label : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        round.problems << RoundProblem{
+            .problem = {.label = label, .genre = Genre::MateIn2, .outcome = Outcome::NotMarked},
+            .splitSeconds = std::nullopt,
+            .points = std::nullopt};
+    return round;
 }
 
 } // namespace
@@ -69,6 +116,10 @@ private Q_SLOTS:
     void unwritableFolderRecordsNothing();
     void everyChangeIsCommittedAtOnce();
     void newestFirst();
+    void problemsAreWrittenAndRead();
+    void roundsAreWrittenAndRead();
+    void roundDeletedMeanwhileGetsNothingBack();
+    void roundsOfDeadRunsAreFinished();
 };
 
 void TestAttemptStore::bringsLayoutUpToDate_data()
@@ -78,9 +129,16 @@ void TestAttemptStore::bringsLayoutUpToDate_data()
     QTest::newRow("no file yet") << "none" << QStringList{};
     QTest::newRow("empty file") << "empty" << QStringList{};
     QTest::newRow("first layout, an attempt left running")
-        << "first" << QStringList{"2 42 interrupted []", "1 120.5 in time []"};
+        << "first"
+        << QStringList{"3 75.25 over time []", "2 42 interrupted []", "1 120.5 in time []"};
     QTest::newRow("second layout, an attempt left running")
-        << "second" << QStringList{"2 42 interrupted []", "1 120.5 in time [Problem 4]"};
+        << "second"
+        << QStringList{"3 75.25 over time []", "2 42 interrupted []",
+                       "1 120.5 in time [Problem 4]"};
+    QTest::newRow("third layout, an attempt its dead run left running")
+        << "third"
+        << QStringList{"3 75.25 over time []", "2 42 interrupted []",
+                       "1 120.5 in time [Problem 4]"};
 }
 
 void TestAttemptStore::bringsLayoutUpToDate()
@@ -91,21 +149,49 @@ void TestAttemptStore::bringsLayoutUpToDate()
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     if (before == QLatin1String("empty"))
         writeFile(path, {});
-    if (before == QLatin1String("first"))
-        writeEarlierLayout(path, 1);
-    if (before == QLatin1String("second"))
-        writeEarlierLayout(path, 2);
+    const qsizetype layout = QStringList{"first", "second", "third"}.indexOf(before) + 1;
+    if (layout > 0)
+        writeEarlierLayout(path, int(layout));
+    QStringList oldColumns = AttemptColumnsBeforeProblems;
+    if (layout >= 2)
+        oldColumns << "note";
+    if (layout >= 3)
+        oldColumns << "owner";
+    QStringList oldRows;
+    if (layout > 0) {
+        LogFile file(path);
+        oldRows = quotedRows(file, "attempts", oldColumns);
+        QCOMPARE(oldRows.size(), 3);
+    }
 
     SqliteAttemptStore store(path);
     QVERIFY(store.open());
     QCOMPARE(rowsOf(store), rows);
-    QVERIFY(store.insert(attemptOf(60, 1, AttemptResult::InTime)).has_value());
+    QCOMPARE(store.rounds(), QList<Round>());
 
     LogFile file(path);
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(),
              SqliteAttemptStore::SchemaVersion);
     QCOMPARE(file.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
     QCOMPARE(store.status(), AttemptLogStatus());
+    // Each old value as it was, but the one open attempt's result; the new columns NULL.
+    oldRows.replaceInStrings(QStringLiteral("'open'"), QStringLiteral("'interrupted'"));
+    QCOMPARE(quotedRows(file, "attempts", oldColumns), oldRows);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM attempts WHERE problem_label IS NOT"
+                                       " NULL OR genre IS NOT NULL OR outcome IS NOT NULL")),
+             0);
+
+    // The layout takes what this version writes.
+    Attempt attempt = attemptOf(60, 1, AttemptResult::InTime);
+    attempt.problem = Problem{.label = QStringLiteral("Problemist 2024, 17"),
+                              .genre = Genre::Helpmate,
+                              .outcome = Outcome::Solved};
+    const std::optional<qint64> id = store.insert(attempt);
+    QVERIFY(id.has_value());
+    QVERIFY(store.insertRound(roundOf(QStringLiteral("wcsc-4"), attempt.began, *id)).has_value());
+    QCOMPARE(
+        rowsOf(store).front(),
+        QStringLiteral("%1 1 in time [] {Problemist 2024, 17, helpmate, solved} round 1").arg(*id));
 }
 
 void TestAttemptStore::movesUnreadableFileAside_data()
@@ -157,10 +243,22 @@ void TestAttemptStore::newerLayoutIsReadNeverWritten()
 
     SqliteAttemptStore store(path);
     QVERIFY(!store.open());
-    QCOMPARE(rowsOf(store), (QStringList{"2 20 in time []", "1 10.5 in time [first]"}));
+    // What this version knows of it, the open attempt and round left to the version that owns
+    // the layout.
+    QCOMPARE(rowsOf(store), (QStringList{"2 20 open [] round 1",
+                                         "1 10.5 in time [first] {Problemist 2024, 17, mate in 2,"
+                                         " solved}"}));
+    QCOMPARE(roundRowsOf(store), QStringList{"1 national-2 attempt 2 used 20: A mate in 3 solved"
+                                             " 12.5 5; B other not marked - -"});
     QCOMPARE(store.insert(attemptOf(60, 1, AttemptResult::InTime)), std::nullopt);
     QVERIFY(!store.setNote(1, QStringLiteral("note")));
+    QVERIFY(!store.setProblem(1, std::nullopt));
     QVERIFY(!store.clear());
+    Round round = store.rounds().front();
+    QCOMPARE(store.insertRound(round), std::nullopt);
+    round.finished = true;
+    QVERIFY(!store.updateRound(round));
+    QVERIFY(!store.removeRounds({1}));
 
     QCOMPARE(store.status(),
              (AttemptLogStatus{.readable = true, .movedAsideTo = {}, .writable = false}));
@@ -306,6 +404,152 @@ void TestAttemptStore::newestFirst()
     for (const Attempt& attempt : store.attempts())
         began << attempt.began;
     QCOMPARE(began, (QList<QDateTime>{noon.addSecs(1800), noon.addSecs(600), noon.addSecs(-3600)}));
+}
+
+// An attempt's problem through each way it is written: begun with it, changed with the attempt,
+// set from the log window, taken away.
+void TestAttemptStore::problemsAreWrittenAndRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    Attempt attempt = attemptOf(300, 0, AttemptResult::Open);
+    attempt.problem = Problem{.label = QStringLiteral("Problemist 2024, 17"),
+                              .genre = Genre::MateIn2,
+                              .outcome = Outcome::NotMarked};
+    attempt.id = store.insert(attempt).value_or(0);
+    const qint64 plain = store.insert(attemptOf(60, 5, AttemptResult::InTime)).value_or(0);
+    QCOMPARE(rowsOf(store),
+             (QStringList{QStringLiteral("%1 5 in time []").arg(plain),
+                          QStringLiteral("%1 0 open [] {Problemist 2024, 17, mate in 2, not"
+                                         " marked}")
+                              .arg(attempt.id)}));
+
+    attempt.usedSeconds = 42;
+    attempt.result = AttemptResult::InTime;
+    attempt.problem->outcome = Outcome::Solved;
+    QVERIFY(store.update(attempt));
+    QCOMPARE(store.attempts().back(), attempt);
+
+    const Problem edited{.label = QString(), .genre = Genre::Study, .outcome = Outcome::NotSolved};
+    QVERIFY(store.setProblem(plain, edited));
+    QCOMPARE(store.attempts().front().problem, edited);
+    LogFile file(path);
+    QCOMPARE(file.value(QStringLiteral("SELECT quote(problem_label) || quote(genre) ||"
+                                       " quote(outcome) FROM attempts WHERE id = %1")
+                            .arg(plain)),
+             "'''study''not solved'");
+
+    QVERIFY(store.setProblem(attempt.id, std::nullopt));
+    QCOMPARE(store.attempts().back().problem, std::nullopt);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM attempts WHERE problem_label IS NULL"
+                                       " AND genre IS NULL AND outcome IS NULL")),
+             1);
+
+    // Put back as it was, problem and all.
+    QVERIFY(store.remove({plain}));
+    Attempt removed = attemptOf(60, 5, AttemptResult::InTime);
+    removed.id = plain;
+    removed.began = store.attempts().front().began.addSecs(60);
+    removed.problem = edited;
+    QVERIFY(store.restore({removed}));
+    QCOMPARE(store.attempts().front().problem, edited);
+}
+
+void TestAttemptStore::roundsAreWrittenAndRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    const QDateTime noon(QDate(2026, 12, 19), QTime(12, 0), Qt::UTC);
+    const qint64 attempt = store.insert(attemptOf(1200, 0, AttemptResult::Open)).value_or(0);
+    Round round = roundOf(QStringLiteral("wcsc-1"), noon, attempt);
+    round.id = store.insertRound(round).value_or(0);
+    QCOMPARE(round.id, 1);
+    const qint64 older = store.insertRound(roundOf(QString(), noon.addDays(-1), 0)).value_or(0);
+
+    round.usedSeconds = 1100.5;
+    round.finished = true;
+    round.problems[0].splitSeconds = 300.25;
+    round.problems[0].points = 5;
+    round.problems[0].problem.outcome = Outcome::Solved;
+    round.problems[1].splitSeconds = 1100.5;
+    round.problems[1].points = 2.75;
+    round.problems[2].points = 0;
+    round.problems[2].problem.outcome = Outcome::NotSolved;
+    QVERIFY(store.updateRound(round));
+
+    QCOMPARE(roundRowsOf(store),
+             (QStringList{QStringLiteral("1 wcsc-1 attempt %1 used 1100.5 finished: A mate in 2"
+                                         " solved 300.25 5; B mate in 2 not marked 1100.5 2.75;"
+                                         " C mate in 2 not solved - 0")
+                              .arg(attempt),
+                          QStringLiteral("%1  attempt 0 used 0: A mate in 2 not marked - -; B mate"
+                                         " in 2 not marked - -; C mate in 2 not marked - -")
+                              .arg(older)}));
+    QCOMPARE(store.rounds().front(), round);
+    QCOMPARE(store.attempts().front().roundId, round.id);
+
+    // A round of one's own may lose a problem.
+    round.problems.removeLast();
+    QVERIFY(store.updateRound(round));
+    QCOMPARE(store.rounds().front().problems.size(), 2);
+
+    QVERIFY(store.removeRounds({round.id}));
+    QCOMPARE(store.rounds().size(), 1);
+    QCOMPARE(store.attempts().front().roundId, 0);
+    LogFile file(path);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM round_problems WHERE round_id = %1")
+                            .arg(round.id)),
+             0);
+}
+
+// The log window may delete the round a countdown is still timing: its next change writes nothing.
+void TestAttemptStore::roundDeletedMeanwhileGetsNothingBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    Round round = roundOf(QStringLiteral("wcsc-1"), QDateTime::currentDateTime(), 0);
+    round.id = store.insertRound(round).value_or(0);
+    QVERIFY(store.removeRounds({round.id}));
+
+    round.problems[0].points = 5;
+    QVERIFY(store.updateRound(round));
+    QCOMPARE(store.rounds(), QList<Round>());
+    LogFile file(path);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM round_problems")), 0);
+}
+
+// As an attempt left open is closed as interrupted: at the start, and when another copy's round
+// is seen once that copy has died. A live copy's round runs on.
+void TestAttemptStore::roundsOfDeadRunsAreFinished()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    const QDateTime noon(QDate(2026, 12, 19), QTime(12, 0), Qt::UTC);
+    {
+        SqliteAttemptStore dead(path);
+        QVERIFY(dead.insertRound(roundOf(QStringLiteral("wcsc-1"), noon, 0)).has_value());
+    }
+    auto dying = std::make_unique<SqliteAttemptStore>(path);
+    QVERIFY(dying->insertRound(roundOf(QStringLiteral("wcsc-2"), noon.addSecs(60), 0)));
+
+    SqliteAttemptStore store(path);
+    QVERIFY(store.open());
+    const auto finished = [&store] {
+        QStringList flags;
+        for (const Round& round : store.rounds())
+            flags << QStringLiteral("%1 %2").arg(round.presetKey).arg(round.finished);
+        return flags;
+    };
+    QCOMPARE(finished(), (QStringList{"wcsc-2 0", "wcsc-1 1"}));
+    store.changedElsewhere();
+    QVERIFY(!store.changedElsewhere());
+
+    dying.reset();
+    QVERIFY(store.changedElsewhere());
+    QCOMPARE(finished(), (QStringList{"wcsc-2 1", "wcsc-1 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestAttemptStore)
