@@ -49,11 +49,12 @@ public:
     // Whether the current attempt's time is counting: from its Start or Resume, past the alarm,
     // up to its Stop or its close.
     bool isCounting() const { return m_attempt && m_runningSince; }
+    // The current attempt's running time at this clock reading, the pauses left out.
+    double runningTime(double now) const;
 
 private:
     void close(double now);
     void addRunningTime(double now);
-    double runningTime(double now) const;
     void settleStoppedResult();
     void send();
 

@@ -3,6 +3,8 @@
 #include "countdown/clock.h"
 #include "options/programoptions.h"
 
+#include <utility>
+
 namespace tavesko {
 
 CountdownSession::CountdownSession(Services services, QObject* parent)
@@ -10,12 +12,17 @@ CountdownSession::CountdownSession(Services services, QObject* parent)
     , m_services(services)
     , m_attempts(services.attemptLog)
     , m_progress(services.taskbar)
+    , m_rounds(services.roundLog)
 {
 }
 
 void CountdownSession::countdownStarted(double lengthSeconds)
 {
+    // The round that ran closes with the attempt it ran as; a planned one begins with the new one.
+    endRound();
     m_attempts.started(lengthSeconds, now());
+    m_rounds.begin(lengthSeconds);
+    announceRound();
     m_progress.started(lengthSeconds);
     m_endWarning.started(lengthSeconds);
     showWarningColour();
@@ -54,10 +61,17 @@ void CountdownSession::countdownTicked(double secondsLeft)
 
 void CountdownSession::countdownExpired(double, ExpiryCause cause)
 {
+    const double used = timeUsed();
     if (cause == ExpiryCause::TimeRanOut)
         m_attempts.expired(now());
     else
         m_attempts.expiredByResume(now());
+    // A Resume's alarm that cut the attempt short cuts its round short too.
+    if (m_attempts.current())
+        m_rounds.timeRanOut();
+    else
+        m_rounds.end(used);
+    announceRound();
     m_progress.ended();
     m_endWarning.stopped();
     showWarningColour();
@@ -72,6 +86,8 @@ void CountdownSession::countdownExpired(double, ExpiryCause cause)
 void CountdownSession::expiryAcknowledged()
 {
     stopAlarmRepeat();
+    if (m_rounds.awaitsScore())
+        Q_EMIT scoreSheetDue(*m_rounds.current());
 }
 
 void CountdownSession::repeatTimerFired()
@@ -94,10 +110,51 @@ void CountdownSession::optionsChanged()
 
 void CountdownSession::end()
 {
+    endRound();
     m_attempts.ended(now());
     m_progress.ended();
     stopAlarmRepeat();
     runCheckpointTimer();
+}
+
+void CountdownSession::startRound(Round plan)
+{
+    m_rounds.plan(std::move(plan));
+}
+
+void CountdownSession::problemDone()
+{
+    const bool last = m_rounds.problemDone(timeUsed());
+    announceRound();
+    if (last)
+        Q_EMIT scoreSheetDue(*m_rounds.current());
+}
+
+void CountdownSession::roundScored(const Round& scores)
+{
+    m_rounds.scored(scores);
+    announceRound();
+}
+
+// As the attempt's: on the countdown's steady clock, the pauses left out.
+double CountdownSession::timeUsed() const
+{
+    return m_attempts.runningTime(now());
+}
+
+void CountdownSession::endRound()
+{
+    m_rounds.end(timeUsed());
+    announceRound();
+}
+
+void CountdownSession::announceRound()
+{
+    const bool running = m_rounds.isRunning();
+    if (running == m_roundRunning)
+        return;
+    m_roundRunning = running;
+    Q_EMIT roundRunningChanged(running);
 }
 
 double CountdownSession::now() const

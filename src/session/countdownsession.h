@@ -5,6 +5,7 @@
 #include "countdown/countdownevents.h"
 #include "countdown/endwarning.h"
 #include "desktop/countdownprogress.h"
+#include "roundrecorder.h"
 
 #include <QObject>
 
@@ -14,6 +15,7 @@ class AttemptSink;
 class Clock;
 class ProgramOptions;
 enum class ProgramOption;
+class RoundSink;
 class TaskbarProgress;
 
 // Everything that follows from the countdown's events: the attempt they make, the warning as the
@@ -28,6 +30,8 @@ public:
         const ProgramOptions& options;
         // Null: nothing is recorded.
         AttemptSink* attemptLog = nullptr;
+        // Null: no round is recorded.
+        RoundSink* roundLog = nullptr;
         // Null: there is no task bar to show the progress on.
         TaskbarProgress* taskbar = nullptr;
     };
@@ -52,8 +56,16 @@ public:
     void checkpointTimerFired();
     // An option was turned on or off.
     void optionsChanged();
-    // The program ends, whichever way: the running attempt is closed, and only once.
+    // The program ends, whichever way: the running attempt and round are closed, and only once.
     void end();
+
+    // The next Start begins this round; any other Start, or the end, closes the round.
+    void startRound(Round plan);
+    // The round's next problem is done now; the last one finishes the round early.
+    void problemDone();
+    // The score sheet's answer for the round scoreSheetDue gave.
+    void roundScored(const Round& scores);
+    bool roundIsRunning() const { return m_rounds.isRunning(); }
 
 Q_SIGNALS:
     void warningColourChanged(bool shown);
@@ -63,6 +75,11 @@ Q_SIGNALS:
     void alarmRepeatBeepDue();
     // The checkpoint timer is to run, or to stop.
     void checkpointTimerChanged(bool running);
+    // Problems can be done, or no longer.
+    void roundRunningChanged(bool running);
+    // The round has ended, at its alarm once the time-expired message is closed, or with its last
+    // problem done: its points and outcomes are to be asked for, and given back to roundScored.
+    void scoreSheetDue(const tavesko::Round& round);
 
 private:
     double now() const;
@@ -71,16 +88,21 @@ private:
     void stopAlarmRepeat();
     void setTicking(bool ticking);
     void runCheckpointTimer();
+    double timeUsed() const;
+    void endRound();
+    void announceRound();
 
     Services m_services;
     AttemptRecorder m_attempts;
     EndWarning m_endWarning;
     AlarmRepeat m_alarmRepeat;
     CountdownProgress m_progress;
+    RoundRecorder m_rounds;
     bool m_warningShown = false;
     bool m_repeating = false;
     bool m_ticking = false;
     bool m_checkpointTimerRuns = false;
+    bool m_roundRunning = false;
 };
 
 } // namespace tavesko
