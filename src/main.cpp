@@ -13,6 +13,7 @@
 #include "language/qttranslations.h"
 #include "language/settingsplace.h"
 #include "mainwindow/form1.h"
+#include "roundwindow/rounddialogs.h"
 #include "startup/commandline.h"
 #include "startup/sessionrestart.h"
 #include "termination.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     // Declared before the window, so that the attempt's close at the end is written before it goes.
     tavesko::AttemptLog attemptLog(tavesko::attemptLogPath(), tavesko::programAttemptStores());
     tavesko::QtTranslations qtTranslations;
+    tavesko::QtRoundDialogs roundDialogs;
     tavesko::Form1 window(
         {.clock = clock,
          .notifier = notifier,
@@ -133,7 +135,8 @@ int main(int argc, char** argv)
          .warningTone = warningTone.get(),
          .optionsStore = &options,
          .canStayOnTop = tavesko::canStayOnTop(QGuiApplication::platformName()),
-         .chooseExportFile = &chooseExportFile});
+         .chooseExportFile = &chooseExportFile,
+         .roundDialogs = &roundDialogs});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();

@@ -33,6 +33,8 @@ constexpr std::array InterfaceTextTable{
                      u"&Aviso a 10 segundos del final"},
     InterfaceTextRow{TextTarget::RepeatAlarmMenu, u"&Repeat the alarm", u"Re&petir la alarma"},
     InterfaceTextRow{TextTarget::AttemptLogMenu, u"Attempt &log...", u"&Registro de intentos..."},
+    InterfaceTextRow{TextTarget::RoundMenu, u"Solving ro&und...", u"Ronda de &concurso..."},
+    InterfaceTextRow{TextTarget::ProblemDoneMenu, u"Problem &done", u"Problema &terminado"},
 };
 
 static_assert(everyRowTranslated(InterfaceTextTable),

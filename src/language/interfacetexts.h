@@ -29,6 +29,8 @@ enum class TextTarget {
     WarnBeforeEndMenu,
     RepeatAlarmMenu,
     AttemptLogMenu,
+    RoundMenu,
+    ProblemDoneMenu,
 };
 
 using InterfaceTextRow = TextRow<TextTarget>;

@@ -12,6 +12,7 @@
 #include "language/languagesettings.h"
 #include "logwindow/attemptlogwindow.h"
 #include "resources/pictures.h"
+#include "roundwindow/rounddialogs.h"
 #include "shortcutpassthrough.h"
 #include "toolkit/fittedlabel.h"
 #include "toolkit/formdesign.h"
@@ -35,6 +36,8 @@ namespace tavesko {
 namespace {
 
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_X);
+// A key the entry box has no use for, so that it reaches the window whatever has the focus.
+const QKeySequence ProblemDoneShortcut(Qt::Key_F8);
 
 // Arial, or where it is missing its metric twin Liberation Sans, the face the font system picks
 // for a missing Arial anyway.
@@ -75,6 +78,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     , m_session({.clock = m_services.clock,
                  .options = m_options,
                  .attemptLog = m_services.attemptLog,
+                 .roundLog = m_services.attemptLog,
                  .taskbar = m_services.taskbarProgress})
     , m_countdown(m_services.clock, *this, &m_session)
 {
@@ -183,7 +187,52 @@ void Form1::createOptionsMenu()
     m_mnuRegistroItem = m_mnuOpcionesItem->addAction(QString());
     m_mnuRegistroItem->setObjectName(QStringLiteral("mnuRegistroItem"));
     m_mnuRegistroItem->setEnabled(m_services.attemptLog != nullptr);
+    createRoundItems();
     applyOption(ProgramOption::AlwaysOnTop);
+}
+
+void Form1::createRoundItems()
+{
+    m_mnuOpcionesItem->addSeparator();
+    m_mnuRondaItem = m_mnuOpcionesItem->addAction(QString());
+    m_mnuRondaItem->setObjectName(QStringLiteral("mnuRondaItem"));
+    m_mnuRondaItem->setEnabled(m_services.roundDialogs != nullptr);
+    // Offered only while a round runs.
+    m_mnuTerminadoItem = m_mnuOpcionesItem->addAction(QString());
+    m_mnuTerminadoItem->setObjectName(QStringLiteral("mnuTerminadoItem"));
+    m_mnuTerminadoItem->setShortcut(ProblemDoneShortcut);
+    m_mnuTerminadoItem->setEnabled(false);
+}
+
+void Form1::connectRoundItems()
+{
+    connect(m_mnuRondaItem, &QAction::triggered, this, &Form1::chooseRound);
+    connect(m_mnuTerminadoItem, &QAction::triggered, &m_session, &CountdownSession::problemDone);
+    connect(&m_session, &CountdownSession::roundRunningChanged, m_mnuTerminadoItem,
+            &QAction::setEnabled);
+    connect(&m_session, &CountdownSession::scoreSheetDue, this, &Form1::showScoreSheet);
+}
+
+// The round's length goes into the entry and Start starts it, as a typed length would.
+void Form1::chooseRound()
+{
+    const std::optional<Round> plan = m_services.roundDialogs->chooseRound(this, m_LanguageFlag);
+    if (!plan)
+        return;
+    m_session.startRound(*plan);
+    m_Text1->setText(QString::number(plan->lengthSeconds));
+    m_Command1->click();
+}
+
+// Every problem done finishes the round early: its countdown stops as a Stop stops it. At the
+// alarm the sheet comes only once the time-expired message is closed.
+void Form1::showScoreSheet(const Round& round)
+{
+    if (m_Timer1.isActive())
+        m_countdown.StopCountdown();
+    m_session.roundScored(m_services.roundDialogs
+                              ? m_services.roundDialogs->scoreRound(this, round, m_LanguageFlag)
+                              : round);
 }
 
 QAction* Form1::addOption(const char* name, ProgramOption option, bool available)
@@ -247,6 +296,7 @@ void Form1::connectEvents()
             [this] { m_services.help.showContents(this, m_LanguageFlag); });
     connect(m_mnuAcerdadeItem, &QAction::triggered, this, &Form1::showAboutBox);
     connect(m_mnuRegistroItem, &QAction::triggered, this, &Form1::showAttemptLog);
+    connectRoundItems();
 }
 
 void Form1::startCountdown()
@@ -341,6 +391,10 @@ void Form1::applyText(TextTarget target, const QString& text)
         return m_mnuRepetirAlarmaItem->setText(text);
     case TextTarget::AttemptLogMenu:
         return m_mnuRegistroItem->setText(text);
+    case TextTarget::RoundMenu:
+        return m_mnuRondaItem->setText(text);
+    case TextTarget::ProblemDoneMenu:
+        return m_mnuTerminadoItem->setText(text);
     }
 }
 

@@ -27,6 +27,7 @@ class ExpiryNotice;
 class FittedLabel;
 class HelpContents;
 class Notifier;
+class RoundDialogs;
 class ScreenAwake;
 class TaskbarProgress;
 
@@ -63,6 +64,8 @@ struct Form1Services {
     std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName,
                           const QString& fileType)>
         chooseExportFile = {};
+    // The solving round's dialog and score sheet; null leaves rounds off.
+    RoundDialogs* roundDialogs = nullptr;
 };
 
 // The main window: shows the countdown, routes every command, remembers the language.
@@ -122,6 +125,10 @@ private:
     void resumeCountdown();
     void showWarningColour(bool shown);
     void focusEntryAfterMessage(bool alarm);
+    void createRoundItems();
+    void connectRoundItems();
+    void chooseRound();
+    void showScoreSheet(const Round& round);
 
     void showSecondsFigure(const QString& text) override;
     void showMinutesFigure(const QString& text) override;
@@ -170,6 +177,8 @@ private:
     QAction* m_mnuAvisoItem = nullptr;
     QAction* m_mnuRepetirAlarmaItem = nullptr;
     QAction* m_mnuRegistroItem = nullptr;
+    QAction* m_mnuRondaItem = nullptr;
+    QAction* m_mnuTerminadoItem = nullptr;
     QMenu* m_mnuAyudaItem = nullptr;
     QAction* m_mnuContenidoItem = nullptr;
     QAction* m_mnuAcerdadeItem = nullptr;
