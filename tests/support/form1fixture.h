@@ -78,7 +78,8 @@ public:
                 .attemptLog = attemptLog,
                 .warningTone = &warningTone,
                 .optionsStore = optionsStore,
-                .canStayOnTop = canStayOnTop};
+                .canStayOnTop = canStayOnTop,
+                .roundDialogs = roundDialogs};
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
@@ -151,6 +152,7 @@ public:
     tavesko::TaskbarProgress* taskbarProgress = nullptr;
     std::function<void(int LanguageFlag)> toolkitLanguage;
     tavesko::AttemptLog* attemptLog = nullptr;
+    tavesko::RoundDialogs* roundDialogs = nullptr;
     int aboutBoxesCreated = 0;
     int attentionRequests = 0;
 
