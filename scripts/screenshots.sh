@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program, the main window and the attempt log window in
 # each language, on a private X server with a window manager, so the title bar and icon show as on
-# a desktop. With --log, only the log window's.
-#   bash scripts/screenshots.sh [--log]
+# a desktop. With --log, only the log window's; with --sheet, only a solving round's score sheet.
+#   bash scripts/screenshots.sh [--log | --sheet]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 only_log=false
+only_sheet=false
 case "${1:-}" in
 "") ;;
 --log) only_log=true ;;
-*) echo "usage: $0 [--log]" >&2; exit 2 ;;
+--sheet) only_sheet=true ;;
+*) echo "usage: $0 [--log | --sheet]" >&2; exit 2 ;;
 esac
 
 bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/screenshots.txt
@@ -111,7 +113,49 @@ shoot_log() {
     wait "$pid" 2>/dev/null || true
 }
 
+# The score sheet of a national final's second round, both problems done early, half filled in.
+shoot_sheet() {
+    local settings=$1 title=$2 round_key=$3 sheet_title=$4 out=$5
+    mkdir -p "$work/$out/home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
+        >/dev/null 2>&1 &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key "$round_key"
+    sleep 0.5
+    # The last of the contests' rounds, just above one's own.
+    xdotool key End Up Return
+    sleep 2.2
+    xdotool key F8
+    sleep 3.1
+    xdotool key F8
+    local sheet
+    sheet=$(xdotool search --sync --onlyvisible --name "^$sheet_title\$" | head -n 1)
+    xdotool windowactivate --sync "$sheet"
+    xdotool type --window "$sheet" 5
+    xdotool key Tab Down Tab
+    xdotool type --window "$sheet" 2.5
+    sleep 0.5
+    import -window root -crop "$(xwininfo -id "$sheet" -frame | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+        "docs/$out.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 mkdir -p docs
+if $only_sheet; then
+    shoot_sheet Espanyol Tavesko c "Hoja de puntuación" screenshot-round-sheet-es
+    shoot_sheet English Dorvane u "Score sheet" screenshot-round-sheet-en
+    echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"
+    exit 0
+fi
 if ! $only_log; then
     shoot Espanyol Tavesko "" screenshot-es
     shoot English Dorvane 90 screenshot-en
@@ -120,3 +164,6 @@ fi
 shoot_log Espanyol Tavesko "Registro de intentos" r screenshot-log-es
 shoot_log English Dorvane "Attempt log" l screenshot-log-en
 echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"
+shoot_sheet Espanyol Tavesko c "Hoja de puntuación" screenshot-round-sheet-es
+shoot_sheet English Dorvane u "Score sheet" screenshot-round-sheet-en
+echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"

@@ -69,7 +69,19 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
             "the time used and whether it ended in time, with a note you can type; statistics, "
             "a chart of the day and an export to CSV. The log lives in the file "
             "attempts.sqlite of your data folder: ~/.local/share/tavesko on Linux, "
-            "%APPDATA%\\Tavesko on Windows.</p>");
+            "%APPDATA%\\Tavesko on Windows.</p>"
+            "<p><b>Options &gt; Solving round</b> runs a round as contests set it: one of the "
+            "world championship's six, the international solving contest's two, a national "
+            "final's, or one of your own (number of problems, their genres, the length). Its "
+            "length goes into the box and the countdown starts. Each time you finish a problem, "
+            "press <b>F8</b> (<b>Options &gt; Problem done</b>): its time is noted and the "
+            "round's clock runs on; a pause between Stop and Resume is left out. When time is up, "
+            "once the message is closed, or as soon as every problem is done, a score sheet asks "
+            "for each problem's points (0 to 5, up to two decimals) and outcome: Tab goes from "
+            "field to field, Enter saves, Escape leaves it with what you typed. A new countdown "
+            "or the program's end closes a round with what it has. The attempt log keeps every "
+            "round and ranks them as contests do: more points first, and with equal points, "
+            "less time.</p>");
         return english.arg(settingsSentence(LanguageFlag, settings));
     }
     const QString spanish = QStringLiteral(
@@ -95,7 +107,20 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
         "su duración, el tiempo usado y si acabó a tiempo, con una nota que puede escribir; "
         "estadísticas, un gráfico del día y una exportación a CSV. El registro está en el "
         "archivo attempts.sqlite de su carpeta de datos: ~/.local/share/tavesko en Linux, "
-        "%APPDATA%\\Tavesko en Windows.</p>");
+        "%APPDATA%\\Tavesko en Windows.</p>"
+        "<p><b>Opciones &gt; Ronda de concurso</b> corre una ronda como la ponen los concursos: "
+        "una de las seis del campeonato del mundo, una de las dos del concurso internacional de "
+        "resolución, la de una final nacional, o una propia (número de problemas, sus géneros, "
+        "la duración). Su duración pasa a la casilla y empieza la cuenta atrás. Cada vez que "
+        "termine un problema, pulse <b>F8</b> (<b>Opciones &gt; Problema terminado</b>): se "
+        "anota su tiempo y el reloj de la ronda sigue; una pausa entre Parar y Reanudar no "
+        "cuenta. Al agotarse el tiempo, una vez cerrado el mensaje, o en cuanto todos los "
+        "problemas están terminados, una hoja de puntuación pide los puntos de cada problema "
+        "(de 0 a 5, hasta dos decimales) y su resultado: Tab pasa de casilla en casilla, Intro "
+        "guarda, Escape la deja con lo escrito. Una nueva cuenta atrás o el final del programa "
+        "cierran la ronda con lo que tenga. El registro de intentos guarda cada ronda y las "
+        "ordena como los concursos: primero más puntos y, con los mismos puntos, menos "
+        "tiempo.</p>");
     return spanish.arg(settingsSentence(LanguageFlag, settings));
 }
 
