@@ -115,7 +115,7 @@ shoot_log() {
 
 # The score sheet of a national final's second round, both problems done early, half filled in.
 shoot_sheet() {
-    local settings=$1 title=$2 round_key=$3 sheet_title=$4 out=$5
+    local settings=$1 title=$2 round_key=$3 sheet_title=$4 half=$5 out=$6
     mkdir -p "$work/$out/home"
     printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
     env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
@@ -139,7 +139,7 @@ shoot_sheet() {
     xdotool windowactivate --sync "$sheet"
     xdotool type --window "$sheet" 5
     xdotool key Tab Down Tab
-    xdotool type --window "$sheet" 2.5
+    xdotool type --window "$sheet" "$half"
     sleep 0.5
     import -window root -crop "$(xwininfo -id "$sheet" -frame | awk '
         /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -151,8 +151,8 @@ shoot_sheet() {
 
 mkdir -p docs
 if $only_sheet; then
-    shoot_sheet Espanyol Tavesko c "Hoja de puntuación" screenshot-round-sheet-es
-    shoot_sheet English Dorvane u "Score sheet" screenshot-round-sheet-en
+    shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
+    shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en
     echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"
     exit 0
 fi
@@ -164,6 +164,6 @@ fi
 shoot_log Espanyol Tavesko "Registro de intentos" r screenshot-log-es
 shoot_log English Dorvane "Attempt log" l screenshot-log-en
 echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"
-shoot_sheet Espanyol Tavesko c "Hoja de puntuación" screenshot-round-sheet-es
-shoot_sheet English Dorvane u "Score sheet" screenshot-round-sheet-en
+shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
+shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en
 echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"

@@ -230,9 +230,11 @@ void Form1::showScoreSheet(const Round& round)
 {
     if (m_Timer1.isActive())
         m_countdown.StopCountdown();
-    m_session.roundScored(m_services.roundDialogs
-                              ? m_services.roundDialogs->scoreRound(this, round, m_LanguageFlag)
-                              : round);
+    if (!m_services.roundDialogs)
+        return m_session.roundScored(round);
+    m_session.roundScored(m_services.roundDialogs->scoreRound(
+        this, round, m_LanguageFlag,
+        [this](const Round& scores) { m_session.roundScoresTyped(scores); }));
 }
 
 QAction* Form1::addOption(const char* name, ProgramOption option, bool available)

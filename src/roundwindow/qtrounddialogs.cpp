@@ -2,6 +2,8 @@
 #include "rounddialogs.h"
 #include "scoresheet.h"
 
+#include <utility>
+
 namespace tavesko {
 
 std::optional<Round> QtRoundDialogs::chooseRound(QWidget* owner, int LanguageFlag)
@@ -12,9 +14,11 @@ std::optional<Round> QtRoundDialogs::chooseRound(QWidget* owner, int LanguageFla
     return dialog.plan();
 }
 
-Round QtRoundDialogs::scoreRound(QWidget* owner, const Round& round, int LanguageFlag)
+Round QtRoundDialogs::scoreRound(QWidget* owner, const Round& round, int LanguageFlag,
+                                 ScoresTyped typed)
 {
     ScoreSheet sheet(round, LanguageFlag, owner);
+    QObject::connect(&sheet, &ScoreSheet::scoresChanged, &sheet, std::move(typed));
     sheet.exec();
     return sheet.round();
 }

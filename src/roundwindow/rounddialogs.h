@@ -2,6 +2,7 @@
 
 #include "contest/round.h"
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -16,16 +17,23 @@ public:
 
     // Modal over the owner window: the round chosen, or none if cancelled.
     virtual std::optional<Round> chooseRound(QWidget* owner, int LanguageFlag) = 0;
+    // Tells each change of the points and outcomes as it is typed, so that an end of the program
+    // that closes the sheet finds them.
+    using ScoresTyped = std::function<void(const Round& round)>;
+
     // Modal over the owner window: the round with the points and outcomes typed, however the
     // sheet was left.
-    virtual Round scoreRound(QWidget* owner, const Round& round, int LanguageFlag) = 0;
+    virtual Round scoreRound(QWidget* owner, const Round& round, int LanguageFlag,
+                             ScoresTyped typed)
+        = 0;
 };
 
 // The dialogs themselves, each run in its own event loop until closed.
 class QtRoundDialogs final : public RoundDialogs {
 public:
     std::optional<Round> chooseRound(QWidget* owner, int LanguageFlag) override;
-    Round scoreRound(QWidget* owner, const Round& round, int LanguageFlag) override;
+    Round scoreRound(QWidget* owner, const Round& round, int LanguageFlag,
+                     ScoresTyped typed) override;
 };
 
 } // namespace tavesko

@@ -19,7 +19,7 @@ constexpr std::array RoundTextTable{
     RoundTextRow{RoundText::Start, u"&Start", u"&Iniciar"},
     RoundTextRow{RoundText::Cancel, u"Cancel", u"Cancelar"},
     RoundTextRow{RoundText::SheetTitle, u"Score sheet", u"Hoja de puntuación"},
-    RoundTextRow{RoundText::SheetHeading, u"%1: %2 used of %3", u"%1: %2 usados de %3"},
+    RoundTextRow{RoundText::SheetHeading, u"%1 \u2014 %2 used of %3", u"%1 \u2014 %2 usados de %3"},
     RoundTextRow{RoundText::Problem, u"Problem", u"Problema"},
     RoundTextRow{RoundText::Split, u"Done at", u"Terminado a"},
     RoundTextRow{RoundText::NotDone, u"not done", u"sin terminar"},

@@ -84,7 +84,7 @@ ScoreSheet::ScoreSheet(const Round& round, int LanguageFlag, QWidget* parent)
     layout->addLayout(m_grid);
     layout->addWidget(m_total);
     layout->addWidget(buttons);
-    showTotal();
+    showChange();
     if (!m_points.isEmpty())
         m_points.front()->setFocus();
 }
@@ -109,13 +109,14 @@ void ScoreSheet::addProblemRow(qsizetype position, const RoundProblem& problem)
                               + roundText(RoundText::Points, m_LanguageFlag));
     if (problem.points)
         points->setText(pointsText(*problem.points, m_LanguageFlag));
-    connect(points, &QLineEdit::textChanged, this, &ScoreSheet::showTotal);
+    connect(points, &QLineEdit::textChanged, this, &ScoreSheet::showChange);
 
     auto* outcome = new QComboBox(this);
     outcome->setObjectName(QStringLiteral("outcome%1").arg(row));
     for (Outcome each : AllOutcomes)
         outcome->addItem(outcomeName(each, m_LanguageFlag), int(each));
     outcome->setCurrentIndex(outcome->findData(int(problem.problem.outcome)));
+    connect(outcome, &QComboBox::currentIndexChanged, this, &ScoreSheet::showChange);
     outcome->setAccessibleName(name->text() + QLatin1Char(' ')
                                + roundText(RoundText::Outcome, m_LanguageFlag));
 
@@ -127,10 +128,12 @@ void ScoreSheet::addProblemRow(qsizetype position, const RoundProblem& problem)
     m_outcomes.append(outcome);
 }
 
-void ScoreSheet::showTotal()
+void ScoreSheet::showChange()
 {
+    const Round scored = round();
     m_total->setText(roundText(RoundText::Total, m_LanguageFlag)
-                         .arg(pointsText(round().points(), m_LanguageFlag)));
+                         .arg(pointsText(scored.points(), m_LanguageFlag)));
+    Q_EMIT scoresChanged(scored);
 }
 
 Round ScoreSheet::round() const

@@ -24,9 +24,13 @@ public:
     // The round with the points and outcomes as they stand in the fields.
     Round round() const;
 
+Q_SIGNALS:
+    // A field was changed: the round as round() now gives it.
+    void scoresChanged(const tavesko::Round& round);
+
 private:
     void addProblemRow(qsizetype position, const RoundProblem& problem);
-    void showTotal();
+    void showChange();
 
     Round m_round;
     int m_LanguageFlag;

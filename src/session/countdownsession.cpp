@@ -130,6 +130,11 @@ void CountdownSession::problemDone()
         Q_EMIT scoreSheetDue(*m_rounds.current());
 }
 
+void CountdownSession::roundScoresTyped(const Round& scores)
+{
+    m_rounds.scoresTyped(scores);
+}
+
 void CountdownSession::roundScored(const Round& scores)
 {
     m_rounds.scored(scores);

@@ -63,6 +63,8 @@ public:
     void startRound(Round plan);
     // The round's next problem is done now; the last one finishes the round early.
     void problemDone();
+    // The score sheet's points and outcomes so far, which an end before its answer keeps.
+    void roundScoresTyped(const Round& scores);
     // The score sheet's answer for the round scoreSheetDue gave.
     void roundScored(const Round& scores);
     bool roundIsRunning() const { return m_rounds.isRunning(); }

@@ -62,7 +62,7 @@ void RoundRecorder::timeRanOut()
     send();
 }
 
-void RoundRecorder::scored(const Round& scores)
+void RoundRecorder::scoresTyped(const Round& scores)
 {
     if (!awaitsScore())
         return;
@@ -72,6 +72,13 @@ void RoundRecorder::scored(const Round& scores)
         problem.points = scores.problems.at(i).points;
         problem.problem.outcome = scores.problems.at(i).problem.outcome;
     }
+}
+
+void RoundRecorder::scored(const Round& scores)
+{
+    if (!awaitsScore())
+        return;
+    scoresTyped(scores);
     finish();
 }
 

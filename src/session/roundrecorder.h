@@ -31,6 +31,8 @@ public:
     // The round's time ran out at the alarm: all of its length is used, and it waits for its
     // score.
     void timeRanOut();
+    // The score sheet's points and outcomes as they are being typed, kept for the round's close.
+    void scoresTyped(const Round& scores);
     // The score sheet's points and outcomes: the round is finished.
     void scored(const Round& scores);
     // The round is cut short at this time used (the program ends, another countdown starts), or

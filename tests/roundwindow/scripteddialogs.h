@@ -27,11 +27,12 @@ public:
         return dialog.plan();
     }
 
-    tavesko::Round scoreRound(QWidget* owner, const tavesko::Round& round,
-                              int LanguageFlag) override
+    tavesko::Round scoreRound(QWidget* owner, const tavesko::Round& round, int LanguageFlag,
+                              ScoresTyped typed) override
     {
         sheets << round;
         tavesko::ScoreSheet sheet(round, LanguageFlag, owner);
+        QObject::connect(&sheet, &tavesko::ScoreSheet::scoresChanged, &sheet, typed);
         sheet.show();
         if (score)
             score(sheet);

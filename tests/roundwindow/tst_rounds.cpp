@@ -116,6 +116,7 @@ private Q_SLOTS:
     void ownRoundTakesItsProblemsAndLength();
     void theProgramsEndClosesTheRound();
     void aPlainStartClosesTheRound();
+    void anEndWhileTheSheetIsOpenKeepsWhatWasTyped();
     void problemDoneIsOffOutsideARound();
     void sheetRefusesWhatAreNotPoints_data();
     void sheetRefusesWhatAreNotPoints();
@@ -319,6 +320,33 @@ void TestRounds::aPlainStartClosesTheRound()
     QCOMPARE(rounds.size(), 1);
     QVERIFY(rounds.front().finished);
     QCOMPARE(rounds.front().usedSeconds, 40.0);
+}
+
+// A logout or a request to end closes the sheet before it is saved: the points typed stand.
+void TestRounds::anEndWhileTheSheetIsOpenKeepsWhatWasTyped()
+{
+    RoundFixture r(English);
+    showActive(r.f);
+    r.dialogs.choose = chooseByKeys(8);
+    r.dialogs.score = [&](ScoreSheet& sheet) {
+        QTest::keyClicks(sheet.focusWidget(), QStringLiteral("4.5"));
+        QTest::keyClick(sheet.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(sheet.focusWidget(), Qt::Key_Down);
+        r.f.window().close();
+    };
+    r.openRoundDialog();
+    r.f.tick(60.0);
+    problemDone();
+    r.f.tick(30.0);
+    problemDone();
+    r.log.waitForWrites();
+    const QList<Round> rounds = storedRounds(r.log);
+    QCOMPARE(rounds.size(), 1);
+    QVERIFY(rounds.front().finished);
+    QCOMPARE(rounds.front().usedSeconds, 90.0);
+    QCOMPARE(rounds.front().problems.at(0).points, std::optional(4.5));
+    QCOMPARE(rounds.front().problems.at(0).problem.outcome, Outcome::Solved);
+    QCOMPARE(rounds.front().problems.at(1).points, std::nullopt);
 }
 
 // Outside a round the key does nothing, and the menu says so.
