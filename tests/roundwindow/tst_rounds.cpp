@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -117,7 +119,10 @@ private Q_SLOTS:
     void theProgramsEndClosesTheRound();
     void aPlainStartClosesTheRound();
     void anEndWhileTheSheetIsOpenKeepsWhatWasTyped();
+    void aResumeThatCutsTheRoundShortAsksNoScore();
     void problemDoneIsOffOutsideARound();
+    void accessKeysOpenTheRoundDialog_data();
+    void accessKeysOpenTheRoundDialog();
     void sheetRefusesWhatAreNotPoints_data();
     void sheetRefusesWhatAreNotPoints();
 };
@@ -349,6 +354,24 @@ void TestRounds::anEndWhileTheSheetIsOpenKeepsWhatWasTyped()
     QCOMPARE(rounds.front().problems.at(1).points, std::nullopt);
 }
 
+// A Resume with no Stop since the round's Start raises the alarm at once and cuts the attempt
+// short: the round is cut short with it, and no sheet asks for points nobody earned in time.
+void TestRounds::aResumeThatCutsTheRoundShortAsksNoScore()
+{
+    RoundFixture r(English);
+    showActive(r.f);
+    r.dialogs.choose = chooseByKeys(0);
+    r.openRoundDialog();
+    r.f.run(QStringLiteral("tick 30; resume; tick 0.1"));
+    QVERIFY(r.f.notifier.log.last().startsWith(QLatin1String("message")));
+    QVERIFY(r.dialogs.sheets.isEmpty());
+    r.log.waitForWrites();
+    const QList<Round> rounds = storedRounds(r.log);
+    QCOMPARE(rounds.size(), 1);
+    QVERIFY(rounds.front().finished);
+    QCOMPARE(rounds.front().usedSeconds, 30.1);
+}
+
 // Outside a round the key does nothing, and the menu says so.
 void TestRounds::problemDoneIsOffOutsideARound()
 {
@@ -374,6 +397,43 @@ void TestRounds::problemDoneIsOffOutsideARound()
     const QList<Round> rounds = storedRounds(r.log);
     QCOMPARE(rounds.size(), 1);
     QCOMPARE(rounds.front().problems.at(0).splitSeconds, std::optional(0.0));
+}
+
+void TestRounds::accessKeysOpenTheRoundDialog_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Alt+O U: Solving round") << English << "OU";
+    QTest::newRow("Alt+O C: Ronda de concurso") << Spanish << "OC";
+}
+
+// Each access key of the Options menu once, in either language, the round's among them.
+void TestRounds::accessKeysOpenTheRoundDialog()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, keys);
+    RoundFixture r(settings);
+    showActive(r.f);
+    QStringList accessKeys;
+    for (const QAction* item :
+         r.f.window().findChild<QMenu*>(QStringLiteral("mnuOpcionesItem"))->actions()) {
+        const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+        if (amp >= 0)
+            accessKeys << item->text().mid(amp + 1, 1).toLower();
+    }
+    QCOMPARE(QSet<QString>(accessKeys.begin(), accessKeys.end()).size(), accessKeys.size());
+
+    int opened = 0;
+    r.dialogs.choose = [&opened](RoundDialog& dialog) {
+        ++opened;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    };
+    QTest::keyClick(&r.f.window(), keys.at(0).toLatin1(), Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QTest::keyClick(popup, keys.at(1).toLower().toLatin1());
+    QTRY_COMPARE(opened, 1);
+    QVERIFY(!r.f.timer()->isActive());
 }
 
 void TestRounds::sheetRefusesWhatAreNotPoints_data()
