@@ -88,11 +88,21 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("Spanish") << Spanish << QStringList{"&Pelmo", "&Opciones", "&Ayuda"}
-                             << QStringList{"Siempre &visible", "&Aviso a 10 segundos del final",
-                                            "Re&petir la alarma", "&Registro de intentos..."};
+                             << QStringList{"Siempre &visible",
+                                            "&Aviso a 10 segundos del final",
+                                            "Re&petir la alarma",
+                                            "&Registro de intentos...",
+                                            "",
+                                            "Ronda de &concurso...",
+                                            "Problema &terminado"};
     QTest::newRow("English") << English << QStringList{"&Pelmo", "&Options", "&Help"}
-                             << QStringList{"Always on &top", "&Warn 10 seconds before the end",
-                                            "&Repeat the alarm", "Attempt &log..."};
+                             << QStringList{"Always on &top",
+                                            "&Warn 10 seconds before the end",
+                                            "&Repeat the alarm",
+                                            "Attempt &log...",
+                                            "",
+                                            "Solving ro&und...",
+                                            "Problem &done"};
 }
 
 void TestOptions::menuStandsBetweenPelmoAndAyuda()
@@ -114,8 +124,8 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda()
         checked << item->isChecked();
     }
     QCOMPARE(shownItems, items);
-    // Every option starts off; the log is a command, not an option.
-    QCOMPARE(checked, QList<bool>({false, false, false, false}));
+    // Every option starts off; the log and the round are commands, not options.
+    QCOMPARE(checked, QList<bool>(items.size(), false));
     QVERIFY(!action(f, QStringLiteral("mnuRegistroItem"))->isCheckable());
 
     // The items follow the language switch with the rest of the window.

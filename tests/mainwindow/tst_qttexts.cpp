@@ -107,14 +107,16 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
                                    "&Salir",
                                    "Ace&rca de...",
                                    "E&nglish",
+                                   "Problema &terminado",
                                    "Re&petir la alarma",
+                                   "Ronda de &concurso...",
                                    "Siempre &visible"};
     const QStringList englishMenus{
         "&About...",      "&Contents",         "&Español",
         "&Help",          "&Language",         "&Options",
         "&Pelmo",         "&Repeat the alarm", "&Warn 10 seconds before the end",
         "Always on &top", "Attempt &log...",   "E&nglish",
-        "E&xit"};
+        "E&xit",          "Problem &done",     "Solving ro&und..."};
     for (const auto& [language, settings, switchTo, back] :
          {std::tuple{"Spanish", QByteArray("Espanyol"), "mnuEnglishItem", "mnuEspañolItem"},
           std::tuple{"English", QByteArray("English"), "mnuEspañolItem", "mnuEnglishItem"}}) {
