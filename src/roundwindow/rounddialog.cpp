@@ -122,6 +122,8 @@ void RoundDialog::showProblemCount(int count)
         genre->setEnabled(ownRoundChosen());
         m_genreForm->addRow(
             roundText(RoundText::ProblemGenre, m_LanguageFlag).arg(m_genres.size() + 1), genre);
+        // Tab goes through the genres in order, before the buttons made ahead of them.
+        setTabOrder(m_genres.isEmpty() ? static_cast<QWidget*>(m_minutes) : m_genres.back(), genre);
         m_genres.append(genre);
     }
 }
