@@ -67,7 +67,6 @@ public:
     void roundScoresTyped(const Round& scores);
     // The score sheet's answer for the round scoreSheetDue gave.
     void roundScored(const Round& scores);
-    bool roundIsRunning() const { return m_rounds.isRunning(); }
 
 Q_SIGNALS:
     void warningColourChanged(bool shown);
