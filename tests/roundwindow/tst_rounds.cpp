@@ -290,9 +290,10 @@ void TestRounds::ownRoundTakesItsProblemsAndLength()
 }
 
 // However the program ends, the round is closed with what it has: its time so far, the splits
-// made, no sheet.
+// made, no sheet; and it keeps when it began.
 void TestRounds::theProgramsEndClosesTheRound()
 {
+    const QDateTime before = QDateTime::currentDateTime();
     RoundFixture r(English);
     showActive(r.f);
     r.dialogs.choose = chooseByKeys(0);
@@ -306,6 +307,9 @@ void TestRounds::theProgramsEndClosesTheRound()
     QCOMPARE(rounds.size(), 1);
     QVERIFY(rounds.front().finished);
     QCOMPARE(rounds.front().usedSeconds, 150.0);
+    // The instant it began, whatever the zone and its offset.
+    QVERIFY(rounds.front().began.isValid());
+    QVERIFY(qAbs(before.secsTo(rounds.front().began)) < 60);
     QCOMPARE(rounds.front().problems.at(0).splitSeconds, std::optional(100.0));
     QCOMPARE(rounds.front().problems.at(1).splitSeconds, std::nullopt);
     QCOMPARE(rounds.front().points(), 0.0);
