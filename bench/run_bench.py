@@ -276,16 +276,21 @@ def measure_tick_cost(programs, runs, ticks=3000):
 
 
 def measure_attempt_cost(programs, runs):
-    """Each Start and Stop handed to the attempt log, timed on the window thread, beside the same
-    change committed there directly; the log file on the scratch directory's disk."""
+    """Each Start and Stop, each problem's outcome and each split of a round handed to the attempt
+    log, timed on the window thread, beside the same change committed there directly; the log
+    file on the scratch directory's disk."""
     log(f"recording an attempt: {runs} runs")
     env = programs.environment()
-    results = {"window": [], "direct": [], "first_start": []}
+    results = {"window": [], "direct": [], "first_start": [], "outcome_window": [],
+               "outcome_direct": [], "split_window": [], "split_direct": []}
     for _ in range(runs):
         result = run_json([programs.attemptcost, programs.home], env, timeout=600)
         results["window"].append(result["window_thread_us"])
         results["direct"].append(result["direct_commit_us"])
         results["first_start"].append(result["first_start_ms"])
+        for change in ("outcome", "split"):
+            results[f"{change}_window"].append(result[f"{change}_window_us"])
+            results[f"{change}_direct"].append(result[f"{change}_direct_us"])
     return results
 
 
@@ -484,6 +489,15 @@ def table_rows(results, args):
         rows.append(("Recording a change, med/p99/max", figures(attempt["window"]),
                      figures(attempt["direct"]), f"{ratio:.4f}x", "p99 < 1000 us",
                      verdict(window_p99 < 1000)))
+        # Runs of an earlier version of the bench have no problems or rounds.
+        for change, label in (("outcome", "Recording an outcome"), ("split", "Recording a split")):
+            window, direct = attempt.get(f"{change}_window"), attempt.get(f"{change}_direct")
+            if not window:
+                continue
+            ratio = median([r["median"] for r in window]) / median([r["median"] for r in direct])
+            rows.append((f"{label}, med/p99/max", figures(window), figures(direct),
+                         f"{ratio:.4f}x", "p99 < 1000 us",
+                         verdict(max(r["p99"] for r in window) < 1000)))
         # Runs of an earlier version of the bench have no first Start.
         first = attempt.get("first_start")
         if first:
