@@ -1,183 +1,109 @@
 #include "attemptcsv.h"
 
-#include <QLocale>
+#include "csvfields.h"
+
 #include <QStringList>
-#include <array>
 
 namespace tavesko {
 
 namespace {
 
-// The marks that a spreadsheet of the form's language reads fields and decimals by.
-struct CsvMarks {
-    QChar separator;
-    QChar decimal;
-};
+enum Cell { Began, Length, Used, Result, Overtime, Label, Genre_, Outcome_, Note, CellCount };
 
-CsvMarks marksOf(CsvForm form)
+const QStringList Header{
+    QStringLiteral("began"),  QStringLiteral("length (s)"),   QStringLiteral("time used (s)"),
+    QStringLiteral("result"), QStringLiteral("overtime (s)"), QStringLiteral("problem"),
+    QStringLiteral("genre"),  QStringLiteral("outcome"),      QStringLiteral("note")};
+// Files written before attempts had problems: the same cells without the problem's three.
+const QStringList HeaderWithoutProblems{
+    QStringLiteral("began"),  QStringLiteral("length (s)"),   QStringLiteral("time used (s)"),
+    QStringLiteral("result"), QStringLiteral("overtime (s)"), QStringLiteral("note")};
+
+QStringList problemCells(const std::optional<Problem>& problem)
 {
-    return form == CsvForm::Spanish ? CsvMarks{u';', u','} : CsvMarks{u',', u'.'};
+    if (!problem)
+        return {QString(), QString(), QString()};
+    return {csv::textCell(problem->label), genreWord(problem->genre),
+            outcomeWord(problem->outcome)};
 }
 
-constexpr std::array<CsvForm, 2> Forms{CsvForm::English, CsvForm::Spanish};
-
-const QStringList Header{QStringLiteral("began"),         QStringLiteral("length (s)"),
-                         QStringLiteral("time used (s)"), QStringLiteral("result"),
-                         QStringLiteral("overtime (s)"),  QStringLiteral("note")};
-const QByteArray ByteOrderMark("\xEF\xBB\xBF");
-const QString RecordEnd = QStringLiteral("\r\n");
-constexpr QChar Quote = u'"';
-constexpr QChar Apostrophe = u'\'';
-
-bool startsFormula(const QString& text)
+QString recordOf(const Attempt& attempt, csv::Marks marks)
 {
-    return !text.isEmpty() && QStringView(u"=+-@\t\r'").contains(text.front());
-}
-
-QString quotedCell(const QString& text)
-{
-    // Either form's separator, so that a spreadsheet told the other one still keeps the cell whole.
-    const bool quoted = text.contains(Quote) || text.contains(u',') || text.contains(u';')
-                        || text.contains(u'\n') || text.contains(u'\r');
-    if (!quoted)
-        return text;
-    QString escaped = text;
-    escaped.replace(Quote, QStringLiteral("\"\""));
-    return Quote + escaped + Quote;
-}
-
-QString textCell(const QString& text)
-{
-    return quotedCell(startsFormula(text) ? Apostrophe + text : text);
-}
-
-// As few digits as read back to the same number, never in exponent form, which not every
-// spreadsheet reads as a number.
-QString secondsCell(double seconds, CsvMarks marks)
-{
-    return QString::number(seconds, 'f', QLocale::FloatingPointShortest)
-        .replace(u'.', marks.decimal);
-}
-
-QString recordOf(const Attempt& attempt, CsvMarks marks)
-{
-    const QDateTime began = attempt.began.toLocalTime();
-    return QStringList{began.toOffsetFromUtc(began.offsetFromUtc()).toString(Qt::ISODate),
-                       secondsCell(attempt.lengthSeconds, marks),
-                       secondsCell(attempt.usedSeconds, marks),
-                       textCell(resultWord(attempt.result)),
-                       secondsCell(attempt.overtimeSeconds, marks),
-                       textCell(attempt.note)}
+    return (QStringList{csv::momentCell(attempt.began),
+                        csv::numberCell(attempt.lengthSeconds, marks),
+                        csv::numberCell(attempt.usedSeconds, marks),
+                        csv::textCell(resultWord(attempt.result)),
+                        csv::numberCell(attempt.overtimeSeconds, marks)}
+            + problemCells(attempt.problem) + QStringList{csv::textCell(attempt.note)})
         .join(marks.separator);
 }
 
-// Splits RFC 4180 text into records of cells; none when a quoted cell never ends.
-std::optional<QList<QStringList>> recordsOf(const QString& text, QChar separator)
+// A problem is there when its genre is: a problem always has one, its label may be empty.
+std::optional<std::optional<Problem>> problemOf(const QString& label, const QString& genre,
+                                                const QString& outcome)
 {
-    QList<QStringList> records;
-    QStringList record;
-    QString cell;
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c != Quote)
-                cell += c;
-            else if (i + 1 < text.size() && text.at(i + 1) == Quote)
-                cell += text.at(++i);
-            else
-                inQuotes = false;
-        } else if (c == Quote) {
-            inQuotes = true;
-        } else if (c == separator) {
-            record << std::exchange(cell, QString());
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            record << std::exchange(cell, QString());
-            records << std::exchange(record, QStringList());
-        } else {
-            cell += c;
-        }
-    }
-    if (inQuotes)
+    if (genre.isEmpty() && outcome.isEmpty() && label.isEmpty())
+        return std::optional<Problem>();
+    const auto genreRead = genreFromWord(genre);
+    const auto outcomeRead = outcomeFromWord(outcome);
+    if (!genreRead || !outcomeRead)
         return std::nullopt;
-    if (!cell.isEmpty() || !record.isEmpty())
-        records << (record << cell);
-    return records;
+    return std::optional(
+        Problem{.label = csv::plainText(label), .genre = *genreRead, .outcome = *outcomeRead});
 }
 
-QString plainText(const QString& cell)
+// The record in the cells of today's header; an older file's record is given the problem's
+// cells, empty, first.
+std::optional<Attempt> attemptOf(QStringList record, csv::Marks marks, bool withProblems)
 {
-    return cell.startsWith(Apostrophe) ? cell.mid(1) : cell;
-}
-
-// Only the form's own decimal mark: a "." in the Spanish form is a thousands mark, never read.
-std::optional<double> secondsOf(QString cell, CsvMarks marks)
-{
-    if (cell.contains(marks.decimal == u'.' ? u',' : u'.'))
+    if (record.size() != (withProblems ? Header : HeaderWithoutProblems).size())
         return std::nullopt;
-    bool ok = false;
-    const double seconds = cell.replace(marks.decimal, u'.').toDouble(&ok);
-    return ok ? std::optional(seconds) : std::nullopt;
-}
-
-std::optional<Attempt> attemptOf(const QStringList& record, CsvMarks marks)
-{
-    if (record.size() != Header.size())
-        return std::nullopt;
-    const QDateTime began = QDateTime::fromString(record[0], Qt::ISODate);
-    const auto length = secondsOf(record[1], marks);
-    const auto used = secondsOf(record[2], marks);
-    const auto result = resultFromWord(plainText(record[3]));
-    const auto overtime = secondsOf(record[4], marks);
-    if (!began.isValid() || !length || !used || !result || !overtime)
+    if (!withProblems)
+        record.insert(Label, 3, QString());
+    const QDateTime began = QDateTime::fromString(record[Began], Qt::ISODate);
+    const auto length = csv::numberOf(record[Length], marks);
+    const auto used = csv::numberOf(record[Used], marks);
+    const auto result = resultFromWord(csv::plainText(record[Result]));
+    const auto overtime = csv::numberOf(record[Overtime], marks);
+    const auto problem = problemOf(record[Label], record[Genre_], record[Outcome_]);
+    if (!began.isValid() || !length || !used || !result || !overtime || !problem)
         return std::nullopt;
     return Attempt{.began = began,
                    .lengthSeconds = *length,
                    .usedSeconds = *used,
                    .result = *result,
                    .overtimeSeconds = *overtime,
-                   .note = plainText(record[5]),
-                   .problem = std::nullopt,
+                   .note = csv::plainText(record[Note]),
+                   .problem = *problem,
                    .roundId = 0};
-}
-
-// The attempts of records in the form whose header row they begin with.
-std::optional<QList<Attempt>> attemptsOf(const QList<QStringList>& records, CsvMarks marks)
-{
-    QList<Attempt> attempts;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        const std::optional<Attempt> attempt = attemptOf(records.at(i), marks);
-        if (!attempt)
-            return std::nullopt;
-        attempts << *attempt;
-    }
-    return attempts;
 }
 
 } // namespace
 
 QByteArray attemptsToCsv(const QList<Attempt>& attempts, CsvForm form)
 {
-    const CsvMarks marks = marksOf(form);
-    QString text = Header.join(marks.separator) + RecordEnd;
+    const csv::Marks marks = csv::marksOf(form);
+    QStringList records;
+    records.reserve(attempts.size());
     for (const Attempt& attempt : attempts)
-        text += recordOf(attempt, marks) + RecordEnd;
-    return ByteOrderMark + text.toUtf8();
+        records << recordOf(attempt, marks);
+    return csv::fileOf(Header, records, marks);
 }
 
 std::optional<QList<Attempt>> attemptsFromCsv(const QByteArray& csv)
 {
-    const QByteArray body = csv.startsWith(ByteOrderMark) ? csv.mid(ByteOrderMark.size()) : csv;
-    const QString text = QString::fromUtf8(body);
-    for (CsvForm form : Forms) {
-        const CsvMarks marks = marksOf(form);
-        const auto records = recordsOf(text, marks.separator);
-        if (records && !records->isEmpty() && records->front() == Header)
-            return attemptsOf(*records, marks);
+    const auto records = csv::recordsUnder(csv, {Header, HeaderWithoutProblems});
+    if (!records)
+        return std::nullopt;
+    QList<Attempt> attempts;
+    for (const QStringList& record : records->rows) {
+        const std::optional<Attempt> attempt
+            = attemptOf(record, records->marks, records->header == 0);
+        if (!attempt)
+            return std::nullopt;
+        attempts << *attempt;
     }
-    return std::nullopt;
+    return attempts;
 }
 
 } // namespace tavesko

@@ -6,6 +6,8 @@
 using namespace tavesko;
 
 Q_DECLARE_METATYPE(tavesko::CsvForm)
+Q_DECLARE_METATYPE(tavesko::Genre)
+Q_DECLARE_METATYPE(tavesko::Outcome)
 
 namespace {
 
@@ -56,6 +58,13 @@ QList<Attempt> attemptsAroundClockChanges()
                   AttemptResult::InTime)};
 }
 
+Attempt attemptWithProblem(const QString& label, Genre genre, Outcome outcome)
+{
+    Attempt attempt = attemptWithNote(QStringLiteral("with a problem"));
+    attempt.problem = Problem{.label = label, .genre = genre, .outcome = outcome};
+    return attempt;
+}
+
 QChar separatorOf(CsvForm form)
 {
     return form == CsvForm::Spanish ? u';' : u',';
@@ -95,6 +104,10 @@ class TestAttemptCsv : public QObject {
 private Q_SLOTS:
     void noteSurvivesRoundTrip_data();
     void noteSurvivesRoundTrip();
+    void problemSurvivesRoundTrip_data();
+    void problemSurvivesRoundTrip();
+    void readsFilesWrittenBeforeProblems_data();
+    void readsFilesWrittenBeforeProblems();
     void timesSurviveRoundTrip_data();
     void timesSurviveRoundTrip();
     void formulaCannotRun_data();
@@ -147,6 +160,79 @@ void TestAttemptCsv::noteSurvivesRoundTrip()
     QCOMPARE(*read, attempts);
 }
 
+void TestAttemptCsv::problemSurvivesRoundTrip_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<Genre>("genre");
+    QTest::addColumn<Outcome>("outcome");
+    addForBothForms("source and number", QStringLiteral("Problemist 2024, 123"), Genre::MateIn2,
+                    Outcome::Solved);
+    addForBothForms("no label", QString(), Genre::Other, Outcome::NotMarked);
+    addForBothForms("a label like a formula", QStringLiteral("=1+1; -2"), Genre::Selfmate,
+                    Outcome::NotSolved);
+    addForBothForms("an apostrophe first", QStringLiteral("'t Hooft 7"), Genre::Study,
+                    Outcome::Solved);
+    addForBothForms("quotes and a line break", QStringLiteral("\"Set A\"\n9"), Genre::Helpmate,
+                    Outcome::NotMarked);
+    addForBothForms("mate in n", QStringLiteral("Sammlung 4"), Genre::MateInN, Outcome::Solved);
+    addForBothForms("mate in 3", QStringLiteral("Set B 1"), Genre::MateIn3, Outcome::NotSolved);
+}
+
+// Beside attempts without a problem, which come back without one, not with an empty problem.
+void TestAttemptCsv::problemSurvivesRoundTrip()
+{
+    QFETCH(CsvForm, form);
+    QFETCH(QString, label);
+    QFETCH(Genre, genre);
+    QFETCH(Outcome, outcome);
+    const QList<Attempt> attempts{attemptWithNote(QStringLiteral("before")),
+                                  attemptWithProblem(label, genre, outcome),
+                                  attemptWithNote(QStringLiteral("after"))};
+
+    const QByteArray csv = attemptsToCsv(attempts, form);
+    const std::optional<QList<Attempt>> read = attemptsFromCsv(csv);
+
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, attempts);
+    QCOMPARE(read->first().problem, std::nullopt);
+    const QStringList cells = cellsOf(attemptsToCsv({attempts[1]}, form), form);
+    QCOMPARE(cells.value(6), genreWord(genre));
+    QCOMPARE(cells.value(7), outcomeWord(outcome));
+}
+
+void TestAttemptCsv::readsFilesWrittenBeforeProblems_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<double>("used");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("English") << QByteArray(
+        "\xEF\xBB\xBF"
+        "began,length (s),time used (s),result,overtime (s),note\r\n"
+        "2026-12-19T09:30:05+01:00,300,301.25,over time,1.25,\"a, b\"\r\n")
+                             << 301.25 << "a, b";
+    QTest::newRow("Spanish") << QByteArray(
+        "\xEF\xBB\xBF"
+        "began;length (s);time used (s);result;overtime (s);note\r\n"
+        "2026-12-19T09:30:05+01:00;300;301,25;over time;1,25;'=1\r\n")
+                             << 301.25 << "=1";
+}
+
+// A file exported before attempts had problems reads as it did: its attempts have none.
+void TestAttemptCsv::readsFilesWrittenBeforeProblems()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(double, used);
+    QFETCH(QString, note);
+    const std::optional<QList<Attempt>> read = attemptsFromCsv(csv);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->size(), 1);
+    QCOMPARE(read->first().usedSeconds, used);
+    QCOMPARE(read->first().note, note);
+    QCOMPARE(read->first().problem, std::nullopt);
+    QCOMPARE(read->first().began, QDateTime::fromString("2026-12-19T08:30:05Z", Qt::ISODate));
+}
+
 void TestAttemptCsv::timesSurviveRoundTrip_data()
 {
     QTest::addColumn<CsvForm>("form");
@@ -193,7 +279,7 @@ void TestAttemptCsv::formulaCannotRun()
     QFETCH(CsvForm, form);
     QFETCH(QString, note);
     QFETCH(QString, cell);
-    QCOMPARE(cellsOf(attemptsToCsv({attemptWithNote(note)}, form), form).value(5), cell);
+    QCOMPARE(cellsOf(attemptsToCsv({attemptWithNote(note)}, form), form).value(8), cell);
 }
 
 void TestAttemptCsv::secondsInTheFormsMarks_data()
@@ -231,14 +317,16 @@ void TestAttemptCsv::headerAndEncoding_data()
     QTest::addColumn<CsvForm>("form");
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QString>("numbers");
-    QTest::newRow("English") << CsvForm::English
-                             << QByteArray(
-                                    "began,length (s),time used (s),result,overtime (s),note")
-                             << ",300,301\\.25,over time,1\\.25,";
-    QTest::newRow("Spanish") << CsvForm::Spanish
-                             << QByteArray(
-                                    "began;length (s);time used (s);result;overtime (s);note")
-                             << ";300;301,25;over time;1,25;";
+    QTest::newRow("English")
+        << CsvForm::English
+        << QByteArray(
+               "began,length (s),time used (s),result,overtime (s),problem,genre,outcome,note")
+        << ",300,301\\.25,over time,1\\.25,,,,";
+    QTest::newRow("Spanish")
+        << CsvForm::Spanish
+        << QByteArray(
+               "began;length (s);time used (s);result;overtime (s);problem;genre;outcome;note")
+        << ";300;301,25;over time;1,25;;;;";
 }
 
 void TestAttemptCsv::headerAndEncoding()
@@ -269,6 +357,18 @@ void TestAttemptCsv::rejectsWhatItDidNotWrite_data()
         << english + "2026-12-19T09:30:05Z,300,1,in time,0,\"open\r\n";
     QTest::newRow("a cell missing") << english + "2026-12-19T09:30:05Z,300,1,in time,0\r\n";
     QTest::newRow("an unknown result") << english + "2026-12-19T09:30:05Z,300,1,solved,0,\r\n";
+    const QByteArray today(
+        "began,length (s),time used (s),result,overtime (s),problem,genre,outcome,note\r\n");
+    QTest::newRow("an old record under today's header")
+        << today + "2026-12-19T09:30:05Z,300,1,in time,0,\r\n";
+    QTest::newRow("today's record under the old header")
+        << english + "2026-12-19T09:30:05Z,300,1,in time,0,P 1,study,solved,\r\n";
+    QTest::newRow("a label without a genre")
+        << today + "2026-12-19T09:30:05Z,300,1,in time,0,P 1,,solved,\r\n";
+    QTest::newRow("an unknown genre")
+        << today + "2026-12-19T09:30:05Z,300,1,in time,0,P 1,chess,solved,\r\n";
+    QTest::newRow("an outcome in Spanish")
+        << today + "2026-12-19T09:30:05Z,300,1,in time,0,P 1,study,resuelto,\r\n";
     QTest::newRow("English, a decimal comma")
         << english + "2026-12-19T09:30:05Z,\"247,3\",1,in time,0,\r\n";
     QTest::newRow("Spanish, a decimal point")

@@ -1,4 +1,5 @@
 #include "attemptlog/attemptcsv.h"
+#include "attemptlog/roundcsv.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,23 +31,78 @@ Attempt attemptOf(double length, double used, AttemptResult result, const QStrin
     return attempt;
 }
 
+Attempt attemptWithProblem()
+{
+    Attempt attempt = attemptOf(300, 120.5, AttemptResult::InTime, QString());
+    attempt.problem = Problem{.label = QStringLiteral("+Problemist 2024, 123"),
+                              .genre = Genre::Selfmate,
+                              .outcome = Outcome::Solved};
+    return attempt;
+}
+
 QList<Attempt> attempts()
 {
     return {
         attemptOf(300, 247.3, AttemptResult::InTime, QStringLiteral("mate in 3; 1,5 points")),
         attemptOf(0.5, 1e9, AttemptResult::OverTime, QStringLiteral("=1+1")),
         attemptOf(-30, 0, AttemptResult::Interrupted, QStringLiteral("line\nbreak, \"quoted\"")),
-        attemptOf(1234.5, 12.25, AttemptResult::Open, QStringLiteral("\t-5"))};
+        attemptOf(1234.5, 12.25, AttemptResult::Open, QStringLiteral("\t-5")),
+        attemptWithProblem()};
 }
+
+RoundProblem problemOf(const QString& label, Outcome outcome, std::optional<double> split,
+                       std::optional<double> points)
+{
+    return {.problem = {.label = label, .genre = Genre::MateIn2, .outcome = outcome},
+            .splitSeconds = split,
+            .points = points};
+}
+
+QList<Round> rounds()
+{
+    const QDateTime began(QDate(2026, 12, 19), QTime(9, 30, 5), Qt::UTC);
+    return {
+        Round{.id = 7,
+              .presetKey = QStringLiteral("wcsc-1"),
+              .name = QStringLiteral("Round 1; three mates in 2, \"fast\""),
+              .began = began,
+              .lengthSeconds = 1200,
+              .usedSeconds = 1134.6,
+              .finished = true,
+              .problems
+              = {problemOf(QStringLiteral("Problemist 2024, 123"), Outcome::Solved, 301.25, 5),
+                 problemOf(QStringLiteral("=1+1"), Outcome::NotSolved, 790.5, 2.75),
+                 problemOf(QStringLiteral("-3"), Outcome::NotMarked, std::nullopt, std::nullopt)}},
+        Round{.id = 8,
+              .presetKey = QString(),
+              .name = QStringLiteral("Own"),
+              .began = began,
+              .lengthSeconds = 0.5,
+              .usedSeconds = 1e9,
+              .finished = true,
+              .problems = {}}};
+}
+
+const char* const RoundsReadBack
+    = "round;preset;name;began;length (s);time used (s);position;problem;genre;outcome;split (s);"
+      "points\n"
+      "7;wcsc-1;\"Round 1; three mates in 2, \"\"fast\"\"\";2026-12-19T09:30:05Z;1200;1134.6;1;"
+      "Problemist 2024, 123;mate in 2;solved;301.25;5\n"
+      "7;wcsc-1;\"Round 1; three mates in 2, \"\"fast\"\"\";2026-12-19T09:30:05Z;1200;1134.6;2;"
+      "'=1+1;mate in 2;not solved;790.5;2.75\n"
+      "7;wcsc-1;\"Round 1; three mates in 2, \"\"fast\"\"\";2026-12-19T09:30:05Z;1200;1134.6;3;"
+      "'-3;mate in 2;not marked;;\n"
+      "8;;Own;2026-12-19T09:30:05Z;0.5;1000000000;;;;;;\n";
 
 // What the spreadsheet made of the cells, each record as its cells' values in plain English
 // form (numbers with "." before the decimals, no thousands marks), ";" between them.
 const char* const ReadBack
-    = "began;length (s);time used (s);result;overtime (s);note\n"
-      "2026-12-19T09:30:05Z;300;247.3;in time;0;\"mate in 3; 1,5 points\"\n"
-      "2026-12-19T09:30:05Z;0.5;1000000000;over time;999999999.5;'=1+1\n"
-      "2026-12-19T09:30:05Z;-30;0;interrupted;0;\"line\nbreak, \"\"quoted\"\"\"\n"
-      "2026-12-19T09:30:05Z;1234.5;12.25;open;0;'\t-5\n";
+    = "began;length (s);time used (s);result;overtime (s);problem;genre;outcome;note\n"
+      "2026-12-19T09:30:05Z;300;247.3;in time;0;;;;\"mate in 3; 1,5 points\"\n"
+      "2026-12-19T09:30:05Z;0.5;1000000000;over time;999999999.5;;;;'=1+1\n"
+      "2026-12-19T09:30:05Z;-30;0;interrupted;0;;;;\"line\nbreak, \"\"quoted\"\"\"\n"
+      "2026-12-19T09:30:05Z;1234.5;12.25;open;0;;;;'\t-5\n"
+      "2026-12-19T09:30:05Z;300;120.5;in time;0;'+Problemist 2024, 123;selfmate;solved;\n";
 
 } // namespace
 
@@ -59,6 +115,8 @@ private Q_SLOTS:
     void initTestCase();
     void spreadsheetReadsTheValues_data();
     void spreadsheetReadsTheValues();
+    void spreadsheetReadsTheRounds_data();
+    void spreadsheetReadsTheRounds();
 
 private:
     QByteArray readBySpreadsheet(const QByteArray& csv, QChar separator, int language);
@@ -92,6 +150,21 @@ void TestAttemptCsvSpreadsheet::spreadsheetReadsTheValues()
     QFETCH(int, language);
     QCOMPARE(readBySpreadsheet(attemptsToCsv(attempts(), form), separator, language),
              QByteArray(ReadBack));
+}
+
+void TestAttemptCsvSpreadsheet::spreadsheetReadsTheRounds_data()
+{
+    spreadsheetReadsTheValues_data();
+}
+
+// The rounds' file, one record per problem, its points and splits read as numbers.
+void TestAttemptCsvSpreadsheet::spreadsheetReadsTheRounds()
+{
+    QFETCH(CsvForm, form);
+    QFETCH(QChar, separator);
+    QFETCH(int, language);
+    QCOMPARE(readBySpreadsheet(roundsToCsv(rounds(), form), separator, language),
+             QByteArray(RoundsReadBack));
 }
 
 QByteArray TestAttemptCsvSpreadsheet::readBySpreadsheet(const QByteArray& csv, QChar separator,
