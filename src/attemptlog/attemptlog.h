@@ -82,7 +82,8 @@ Q_SIGNALS:
     void roundsLoaded(const QList<tavesko::Round>& rounds);
     // A round begun, with its id and its attempt's.
     void roundAdded(const tavesko::Round& round);
-    // Everything of the round with that id but its name, preset and beginning was written.
+    // Everything of the round with that id but its name, preset and beginning was written. Said
+    // also of a round deleted meanwhile, which nothing is written back for.
     void roundUpdated(const tavesko::Round& round);
     void roundsRemoved(const QList<qint64>& ids);
     // The log's content changed in a way the signals above do not tell, such as another copy of
