@@ -19,6 +19,7 @@ void AttemptRecorder::started(double lengthSeconds, double now)
     m_attempt = Attempt();
     m_attempt->began = m_wallClock();
     m_attempt->lengthSeconds = lengthSeconds;
+    takeNextProblem();
     m_runningSince = now;
     m_measuredSeconds = 0.0;
     m_writtenSeconds = 0.0;
@@ -95,6 +96,36 @@ void AttemptRecorder::expired(double now)
 void AttemptRecorder::ended(double now)
 {
     close(now);
+}
+
+void AttemptRecorder::setNextProblem(std::optional<Problem> problem)
+{
+    if (problem)
+        problem->outcome = Outcome::NotMarked;
+    m_nextProblem = std::move(problem);
+}
+
+bool AttemptRecorder::canMarkOutcome() const
+{
+    return m_attempt && m_attempt->problem && (m_alarmCame || !m_runningSince);
+}
+
+bool AttemptRecorder::markOutcome(Outcome outcome)
+{
+    if (!canMarkOutcome() || m_attempt->problem->outcome == outcome)
+        return false;
+    m_attempt->problem->outcome = outcome;
+    // Only the outcome changed: the running time is written at its own checkpoints.
+    if (m_sink)
+        m_sink->attemptChanged(*m_attempt);
+    return true;
+}
+
+void AttemptRecorder::takeNextProblem()
+{
+    m_attempt->problem = m_nextProblem;
+    if (m_nextProblem)
+        m_nextProblem->label = nextLabel(m_nextProblem->label);
 }
 
 void AttemptRecorder::close(double now)

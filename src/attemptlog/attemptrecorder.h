@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attempt.h"
+#include "contest/problem.h"
 
 #include <QDateTime>
 #include <functional>
@@ -45,6 +46,15 @@ public:
     // The program ends.
     void ended(double now);
 
+    // The problem the next Start times; none: it times no problem. Each Start takes it and numbers
+    // the one after on (nextLabel), in the same genre.
+    void setNextProblem(std::optional<Problem> problem);
+    const std::optional<Problem>& nextProblem() const { return m_nextProblem; }
+    // What became of the current attempt's problem, once the alarm or a Stop has come: while the
+    // problem is still being solved in time, nobody can say. False when there was nothing to mark.
+    bool markOutcome(Outcome outcome);
+    bool canMarkOutcome() const;
+
     const std::optional<Attempt>& current() const { return m_attempt; }
     // Whether the current attempt's time is counting: from its Start or Resume, past the alarm,
     // up to its Stop or its close.
@@ -54,6 +64,7 @@ public:
 
 private:
     void close(double now);
+    void takeNextProblem();
     void addRunningTime(double now);
     void settleStoppedResult();
     void send();
@@ -61,6 +72,7 @@ private:
     AttemptSink* m_sink;
     WallClock m_wallClock;
     std::optional<Attempt> m_attempt;
+    std::optional<Problem> m_nextProblem;
     // The clock reading at which the attempt last began to run; none while it is stopped.
     std::optional<double> m_runningSince;
     // The running time on the steady clock, before it is recorded as the time used.

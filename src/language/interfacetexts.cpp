@@ -35,6 +35,10 @@ constexpr std::array InterfaceTextTable{
     InterfaceTextRow{TextTarget::AttemptLogMenu, u"Attempt &log...", u"&Registro de intentos..."},
     InterfaceTextRow{TextTarget::RoundMenu, u"Solving ro&und...", u"Ronda de &concurso..."},
     InterfaceTextRow{TextTarget::ProblemDoneMenu, u"Problem &done", u"Problema &terminado"},
+    // "Re&petir la alarma" has the P: the Spanish next problem takes the S.
+    InterfaceTextRow{TextTarget::NextProblemMenu, u"Next &problem...", u"&Siguiente problema..."},
+    InterfaceTextRow{TextTarget::SolvedMenu, u"&Solved", u"Res&uelto"},
+    InterfaceTextRow{TextTarget::NotSolvedMenu, u"&Not solved", u"&No resuelto"},
 };
 
 static_assert(everyRowTranslated(InterfaceTextTable),

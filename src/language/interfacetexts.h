@@ -31,6 +31,9 @@ enum class TextTarget {
     AttemptLogMenu,
     RoundMenu,
     ProblemDoneMenu,
+    NextProblemMenu,
+    SolvedMenu,
+    NotSolvedMenu,
 };
 
 using InterfaceTextRow = TextRow<TextTarget>;

@@ -11,6 +11,7 @@
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
 #include "logwindow/attemptlogwindow.h"
+#include "problemdialog/nextproblemdialog.h"
 #include "resources/pictures.h"
 #include "roundwindow/rounddialogs.h"
 #include "shortcutpassthrough.h"
@@ -36,8 +37,12 @@ namespace tavesko {
 namespace {
 
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_X);
-// A key the entry box has no use for, so that it reaches the window whatever has the focus.
+// Keys the entry box has no use for, so that they reach the window whatever has the focus: the
+// outcome after the alarm's box, with the entry focused again for the next Enter.
 const QKeySequence ProblemDoneShortcut(Qt::Key_F8);
+const QKeySequence NextProblemShortcut(Qt::CTRL | Qt::Key_P);
+const QKeySequence SolvedShortcut(Qt::Key_F5);
+const QKeySequence NotSolvedShortcut(Qt::Key_F6);
 
 // Arial, or where it is missing its metric twin Liberation Sans, the face the font system picks
 // for a missing Arial anyway.
@@ -188,6 +193,7 @@ void Form1::createOptionsMenu()
     m_mnuRegistroItem->setObjectName(QStringLiteral("mnuRegistroItem"));
     m_mnuRegistroItem->setEnabled(m_services.attemptLog != nullptr);
     createRoundItems();
+    createProblemItems();
     applyOption(ProgramOption::AlwaysOnTop);
 }
 
@@ -235,6 +241,62 @@ void Form1::showScoreSheet(const Round& round)
     m_session.roundScored(m_services.roundDialogs->scoreRound(
         this, round, m_LanguageFlag,
         [this](const Round& scores) { m_session.roundScoresTyped(scores); }));
+}
+
+// The problem each Start times and what became of it, from the keyboard during a run of problems.
+void Form1::createProblemItems()
+{
+    m_mnuOpcionesItem->addSeparator();
+    m_mnuSiguienteProblemaItem = m_mnuOpcionesItem->addAction(QString());
+    m_mnuSiguienteProblemaItem->setObjectName(QStringLiteral("mnuSiguienteProblemaItem"));
+    m_mnuSiguienteProblemaItem->setShortcut(NextProblemShortcut);
+    connect(m_mnuSiguienteProblemaItem, &QAction::triggered, this, &Form1::askNextProblem);
+    const auto outcomeItem = [this](const char* name, const QKeySequence& shortcut,
+                                    Outcome outcome) {
+        QAction* item = m_mnuOpcionesItem->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setShortcut(shortcut);
+        // Until an attempt with a problem has come to its alarm or a Stop.
+        item->setEnabled(false);
+        connect(item, &QAction::triggered, this,
+                [this, outcome] { m_session.markOutcome(outcome); });
+        connect(&m_session, &CountdownSession::outcomeMarkableChanged, item, &QAction::setEnabled);
+        return item;
+    };
+    m_mnuResueltoItem = outcomeItem("mnuResueltoItem", SolvedShortcut, Outcome::Solved);
+    m_mnuNoResueltoItem = outcomeItem("mnuNoResueltoItem", NotSolvedShortcut, Outcome::NotSolved);
+    connect(&m_session, &CountdownSession::currentProblemChanged, this,
+            [this](const std::optional<Problem>& problem) {
+                m_currentProblem = problem;
+                showProblemInTitle();
+            });
+    connect(&m_session, &CountdownSession::nextProblemChanged, this, &Form1::showProblemInTitle);
+}
+
+// Window-modal, and not waited for in a loop of its own: the program's end closes it as any box,
+// with no handler left waiting under it.
+void Form1::askNextProblem()
+{
+    auto* dialog = new NextProblemDialog(m_session.nextProblem(), m_LanguageFlag, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { m_session.setNextProblem(dialog->problem()); });
+    dialog->open();
+}
+
+// The problem in hand before the title, as a document's name stands before its program's, so that
+// a narrow title bar cuts the program's name first: the current attempt's, with its outcome once
+// marked, or else the one the next Start times. With no problem the title is the language's own.
+void Form1::showProblemInTitle()
+{
+    const std::optional<Problem>& problem
+        = m_currentProblem ? m_currentProblem : m_session.nextProblem();
+    if (!problem)
+        return setWindowTitle(m_title);
+    QString shown = problem->label;
+    if (problem->outcome != Outcome::NotMarked)
+        shown += QStringLiteral(" (%1)").arg(outcomeName(problem->outcome, m_LanguageFlag));
+    setWindowTitle(QStringLiteral("%1 – %2").arg(shown, m_title));
 }
 
 QAction* Form1::addOption(const char* name, ProgramOption option, bool available)
@@ -368,7 +430,8 @@ void Form1::applyText(TextTarget target, const QString& text)
     case TextTarget::ResumeTooltip:
         return setButtonTip(m_Command4, text);
     case TextTarget::WindowTitle:
-        return setWindowTitle(text);
+        m_title = text;
+        return showProblemInTitle();
     case TextTarget::EntryCaption:
         return m_Label5->showText(text);
     case TextTarget::MsgNeedNumber:
@@ -397,6 +460,12 @@ void Form1::applyText(TextTarget target, const QString& text)
         return m_mnuRondaItem->setText(text);
     case TextTarget::ProblemDoneMenu:
         return m_mnuTerminadoItem->setText(text);
+    case TextTarget::NextProblemMenu:
+        return m_mnuSiguienteProblemaItem->setText(text);
+    case TextTarget::SolvedMenu:
+        return m_mnuResueltoItem->setText(text);
+    case TextTarget::NotSolvedMenu:
+        return m_mnuNoResueltoItem->setText(text);
     }
 }
 

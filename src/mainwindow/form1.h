@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contest/problem.h"
 #include "countdown/countdownclock.h"
 #include "countdown/countdowndisplay.h"
 #include "language/interfacetexts.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -109,6 +111,9 @@ private:
     void load();
 
     void createOptionsMenu();
+    void createProblemItems();
+    void askNextProblem();
+    void showProblemInTitle();
     QAction* addOption(const char* name, ProgramOption option, bool available = true);
     void applyOption(ProgramOption option);
     void applyText(TextTarget target, const QString& text);
@@ -179,9 +184,17 @@ private:
     QAction* m_mnuRegistroItem = nullptr;
     QAction* m_mnuRondaItem = nullptr;
     QAction* m_mnuTerminadoItem = nullptr;
+    QAction* m_mnuSiguienteProblemaItem = nullptr;
+    QAction* m_mnuResueltoItem = nullptr;
+    QAction* m_mnuNoResueltoItem = nullptr;
     QMenu* m_mnuAyudaItem = nullptr;
     QAction* m_mnuContenidoItem = nullptr;
     QAction* m_mnuAcerdadeItem = nullptr;
+
+    // The window's title in its language, before the problem in hand is added to it.
+    QString m_title;
+    // The current attempt's problem, as the session last said.
+    std::optional<Problem> m_currentProblem;
 
     QPointer<QWidget> m_about;
     // Made when first opened, so that the log file is not read at start; closing only hides it.

@@ -27,6 +27,7 @@ void CountdownSession::countdownStarted(double lengthSeconds)
     m_endWarning.started(lengthSeconds);
     showWarningColour();
     setTicking(true);
+    showProblems();
 }
 
 void CountdownSession::countdownStopped()
@@ -36,6 +37,7 @@ void CountdownSession::countdownStopped()
     m_endWarning.stopped();
     showWarningColour();
     setTicking(false);
+    showProblems();
 }
 
 void CountdownSession::countdownResumed(double secondsLeft)
@@ -45,6 +47,7 @@ void CountdownSession::countdownResumed(double secondsLeft)
     m_endWarning.resumed(secondsLeft);
     showWarningColour();
     setTicking(true);
+    showProblems();
 }
 
 void CountdownSession::countdownTicked(double secondsLeft)
@@ -76,6 +79,7 @@ void CountdownSession::countdownExpired(double, ExpiryCause cause)
     m_endWarning.stopped();
     showWarningColour();
     setTicking(false);
+    showProblems();
     if (!isOn(ProgramOption::RepeatAlarm))
         return;
     m_alarmRepeat.alarmed(now());
@@ -115,6 +119,19 @@ void CountdownSession::end()
     m_progress.ended();
     stopAlarmRepeat();
     runCheckpointTimer();
+    showProblems();
+}
+
+void CountdownSession::setNextProblem(std::optional<Problem> problem)
+{
+    m_attempts.setNextProblem(std::move(problem));
+    showProblems();
+}
+
+void CountdownSession::markOutcome(Outcome outcome)
+{
+    if (m_attempts.markOutcome(outcome))
+        showProblems();
 }
 
 void CountdownSession::startRound(Round plan)
@@ -195,6 +212,26 @@ void CountdownSession::runCheckpointTimer()
         return;
     m_checkpointTimerRuns = runs;
     Q_EMIT checkpointTimerChanged(runs);
+}
+
+void CountdownSession::showProblems()
+{
+    const std::optional<Problem>& next = m_attempts.nextProblem();
+    if (next != m_nextProblemShown) {
+        m_nextProblemShown = next;
+        Q_EMIT nextProblemChanged(next);
+    }
+    const std::optional<Attempt>& attempt = m_attempts.current();
+    const std::optional<Problem> current = attempt ? attempt->problem : std::nullopt;
+    if (current != m_currentProblemShown) {
+        m_currentProblemShown = current;
+        Q_EMIT currentProblemChanged(current);
+    }
+    const bool markable = m_attempts.canMarkOutcome();
+    if (markable != m_outcomeMarkable) {
+        m_outcomeMarkable = markable;
+        Q_EMIT outcomeMarkableChanged(markable);
+    }
 }
 
 void CountdownSession::stopAlarmRepeat()

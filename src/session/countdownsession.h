@@ -67,6 +67,11 @@ public:
     void roundScoresTyped(const Round& scores);
     // The score sheet's answer for the round scoreSheetDue gave.
     void roundScored(const Round& scores);
+    // The problem the next Start times, numbered on by itself at each Start; none: no problem.
+    void setNextProblem(std::optional<Problem> problem);
+    const std::optional<Problem>& nextProblem() const { return m_attempts.nextProblem(); }
+    // The current attempt's problem, after the alarm or a Stop, was solved or not.
+    void markOutcome(Outcome outcome);
 
 Q_SIGNALS:
     void warningColourChanged(bool shown);
@@ -81,6 +86,11 @@ Q_SIGNALS:
     // The round has ended, at its alarm once the time-expired message is closed, or with its last
     // problem done: its points and outcomes are to be asked for, and given back to roundScored.
     void scoreSheetDue(const tavesko::Round& round);
+    void nextProblemChanged(const std::optional<Problem>& problem);
+    // The current attempt's problem, its outcome included; none without an attempt or a problem.
+    void currentProblemChanged(const std::optional<Problem>& problem);
+    // Whether an outcome can be marked now.
+    void outcomeMarkableChanged(bool markable);
 
 private:
     double now() const;
@@ -92,6 +102,7 @@ private:
     double timeUsed() const;
     void endRound();
     void announceRound();
+    void showProblems();
 
     Services m_services;
     AttemptRecorder m_attempts;
@@ -104,6 +115,10 @@ private:
     bool m_ticking = false;
     bool m_checkpointTimerRuns = false;
     bool m_roundRunning = false;
+    // The problems as the window was last told of them.
+    std::optional<Problem> m_nextProblemShown;
+    std::optional<Problem> m_currentProblemShown;
+    bool m_outcomeMarkable = false;
 };
 
 } // namespace tavesko

@@ -94,7 +94,11 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
                                             "&Registro de intentos...",
                                             "",
                                             "Ronda de &concurso...",
-                                            "Problema &terminado"};
+                                            "Problema &terminado",
+                                            "",
+                                            "&Siguiente problema...",
+                                            "Res&uelto",
+                                            "&No resuelto"};
     QTest::newRow("English") << English << QStringList{"&Pelmo", "&Options", "&Help"}
                              << QStringList{"Always on &top",
                                             "&Warn 10 seconds before the end",
@@ -102,7 +106,11 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
                                             "Attempt &log...",
                                             "",
                                             "Solving ro&und...",
-                                            "Problem &done"};
+                                            "Problem &done",
+                                            "",
+                                            "Next &problem...",
+                                            "&Solved",
+                                            "&Not solved"};
 }
 
 void TestOptions::menuStandsBetweenPelmoAndAyuda()
@@ -124,7 +132,7 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda()
         checked << item->isChecked();
     }
     QCOMPARE(shownItems, items);
-    // Every option starts off; the log and the round are commands, not options.
+    // Every option starts off; the log, the round and the problems are commands, not options.
     QCOMPARE(checked, QList<bool>(items.size(), false));
     QVERIFY(!action(f, QStringLiteral("mnuRegistroItem"))->isCheckable());
 
