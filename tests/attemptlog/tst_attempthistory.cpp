@@ -2,6 +2,9 @@
 #include "form1fixture.h"
 #include "sqlitestore/sqliteattemptstore.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +24,18 @@ QString rowOf(const Attempt& attempt)
         .arg(attempt.overtimeSeconds, 0, 'f', 1);
 }
 
-QStringList loadedRows(AttemptLog& log)
+// "length used result overtime | label | genre | outcome", or "... | no problem".
+QString problemRowOf(const Attempt& attempt)
+{
+    const QString problem
+        = attempt.problem ? QStringLiteral("%1 | %2 | %3")
+                                .arg(attempt.problem->label, genreWord(attempt.problem->genre),
+                                     outcomeWord(attempt.problem->outcome))
+                          : QStringLiteral("no problem");
+    return rowOf(attempt) + QStringLiteral(" | ") + problem;
+}
+
+QStringList loadedRows(AttemptLog& log, QString (*rowOf)(const Attempt&) = &rowOf)
 {
     QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
     log.requestAttempts();
@@ -35,6 +49,21 @@ QStringList loadedRows(AttemptLog& log)
     return rows;
 }
 
+// The next problem set through the window's dialog, as "LABEL|GENRE" with the genre's stored word.
+void setNextProblem(Form1Fixture& f, const QString& problem)
+{
+    f.window().findChild<QAction*>(QStringLiteral("mnuSiguienteProblemaItem"))->trigger();
+    auto* dialog = f.window().findChild<QDialog*>(QStringLiteral("NextProblemDialog"));
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>(QStringLiteral("problemLabel"))
+        ->setText(problem.section(QLatin1Char('|'), 0, 0));
+    const std::optional<Genre> genre = genreFromWord(problem.section(QLatin1Char('|'), 1));
+    QVERIFY(genre);
+    auto* genres = dialog->findChild<QComboBox*>(QStringLiteral("problemGenre"));
+    genres->setCurrentIndex(genres->findText(genreName(*genre, f.window().LanguageFlag())));
+    dialog->accept();
+}
+
 // The program's event loop run and ended, as QCoreApplication::exit ends it, with no window closed.
 void endEventLoop()
 {
@@ -46,7 +75,8 @@ void endEventLoop()
 // "tick N" moves the clock on by N seconds and fires the timer, "ticks CxN" does so C times,
 // "checkpoint N" moves it on and fires the timer that reads it past the alarm, "wait N" only moves
 // the clock; "end" closes the window, "quit" ends the event loop and "logout"
-// is the desktop session's last call.
+// is the desktop session's last call. "problem LABEL|GENRE" sets the next problem, "solved" and
+// "unsolved" are the outcome's menu items.
 void play(Form1Fixture& f, const QString& script)
 {
     for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -76,6 +106,12 @@ void play(Form1Fixture& f, const QString& script)
             endEventLoop();
         else if (verb == QLatin1String("logout"))
             f.window().sessionEnding();
+        else if (verb == QLatin1String("problem"))
+            setNextProblem(f, argument);
+        else if (verb == QLatin1String("solved"))
+            f.window().findChild<QAction*>(QStringLiteral("mnuResueltoItem"))->trigger();
+        else if (verb == QLatin1String("unsolved"))
+            f.window().findChild<QAction*>(QStringLiteral("mnuNoResueltoItem"))->trigger();
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -92,6 +128,8 @@ private Q_SLOTS:
     void writesTheRunningTimeAsItGoes_data();
     void writesTheRunningTimeAsItGoes();
     void sessionsEndReturnsOnceTheCloseIsWritten();
+    void recordsEachProblem_data();
+    void recordsEachProblem();
 };
 
 void TestAttemptHistory::recordsEachAttempt_data()
@@ -246,6 +284,48 @@ void TestAttemptHistory::sessionsEndReturnsOnceTheCloseIsWritten()
     for (const Attempt& attempt : file.attempts())
         rows << rowOf(attempt);
     QCOMPARE(rows, QStringList{"60 5.0 interrupted 0.0"});
+}
+
+// Each attempt keeps the problem its Start took and the outcome marked after its alarm or Stop,
+// every way it ends; the next problem is numbered on at each Start.
+void TestAttemptHistory::recordsEachProblem_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("numbered on, each its outcome")
+        << "problem Problemist 2024, 17|mate in 2; type 5; start; tick 5; solved; start; tick 2; "
+           "stop; unsolved; start; tick 1; end"
+        << QStringList{"5 5.0 over time 0.0 | Problemist 2024, 17 | mate in 2 | solved",
+                       "5 2.0 in time 0.0 | Problemist 2024, 18 | mate in 2 | not solved",
+                       "5 1.0 interrupted 0.0 | Problemist 2024, 19 | mate in 2 | not marked"};
+    QTest::newRow("marked during the overtime, the time still counting")
+        << "problem Set A 9|study; type 5; start; tick 4.6; unsolved; checkpoint 5; "
+           "checkpoint 5.4; stop; end"
+        << QStringList{"5 15.0 over time 10.0 | Set A 9 | study | not solved"};
+    QTest::newRow("marked, then the session's end")
+        << "problem H 1|helpmate; type 10; start; tick 3; stop; solved; logout; end"
+        << QStringList{"10 3.0 in time 0.0 | H 1 | helpmate | solved"};
+    QTest::newRow("while it runs in time the keys mark nothing")
+        << "problem H 1|helpmate; type 10; start; tick 3; solved; unsolved; end"
+        << QStringList{"10 3.0 interrupted 0.0 | H 1 | helpmate | not marked"};
+    QTest::newRow("no problem set: the keys mark nothing")
+        << "type 10; start; tick 3; stop; solved; end"
+        << QStringList{"10 3.0 in time 0.0 | no problem"};
+}
+
+void TestAttemptHistory::recordsEachProblem()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, rows);
+    QTemporaryDir dir;
+    AttemptLog log(dir.filePath(QStringLiteral("log/attempts.sqlite")), &makeSqliteAttemptStore);
+    Form1Fixture f;
+    f.attemptLog = &log;
+
+    play(f, script);
+
+    QCOMPARE(loadedRows(log, &problemRowOf), rows);
 }
 
 QTEST_MAIN(TestAttemptHistory)

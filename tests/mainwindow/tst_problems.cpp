@@ -75,6 +75,19 @@ void pickGenre(Genre genre)
         press(Qt::Key_Down);
 }
 
+// Sets the next problem from the keyboard alone: its key, the label typed over what it shows,
+// Tab, the genre picked, Enter.
+void keyNextProblem(const QString& label, Genre genre)
+{
+    QDialog* dialog = openProblemDialog();
+    QVERIFY2(dialog, "the key opened no Next problem dialog");
+    typeText(label);
+    press(Qt::Key_Tab);
+    pickGenre(genre);
+    press(Qt::Key_Return);
+    waitForClose(dialog);
+}
+
 QString problemRow(const Attempt& attempt)
 {
     if (!attempt.problem)
@@ -115,6 +128,8 @@ class TestProblems : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void keyboardRunOfThreeProblems_data();
+    void keyboardRunOfThreeProblems();
     void dialogFromTheKeyboard_data();
     void dialogFromTheKeyboard();
     void withoutAProblemNothingNewShows_data();
@@ -122,6 +137,65 @@ private Q_SLOTS:
     void keysNeitherCollideNorGoToTheEntry_data();
     void keysNeitherCollideNorGoToTheEntry();
 };
+
+void TestProblems::keyboardRunOfThreeProblems_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Spanish") << Spanish << SpanishFlag << "Tavesko";
+    QTest::newRow("English") << English << EnglishFlag << "Dorvane";
+}
+
+// Enter starts a problem, Enter closes the alarm's box, one key says how it went, Enter starts the
+// next, numbered on by itself; the last is stopped with Space before its alarm. No mouse.
+void TestProblems::keyboardRunOfThreeProblems()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QTemporaryDir logDir;
+    const QString path = logDir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    Form1Fixture f(&settings);
+    f.attemptLog = &log;
+    showActive(f);
+    f.entry()->setFocus();
+    f.entry()->selectAll();
+    typeText(QStringLiteral("60"));
+
+    keyNextProblem(QStringLiteral("Problemist 2024, 17"), Genre::Helpmate);
+    QTRY_COMPARE(QApplication::focusWidget(), f.entry());
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Problemist 2024, 17 – ") + title);
+
+    press(Qt::Key_Return);
+    QVERIFY(f.timer()->isActive());
+    f.tick(60.0);
+    QCOMPARE(QApplication::focusWidget(), f.entry());
+    press(Qt::Key_F5);
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Problemist 2024, 17 (%1) – %2")
+                                           .arg(outcomeName(Outcome::Solved, language), title));
+
+    press(Qt::Key_Return);
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Problemist 2024, 18 – ") + title);
+    f.tick(60.0);
+    press(Qt::Key_F6);
+
+    press(Qt::Key_Return);
+    f.tick(20.0);
+    // The keyboard rests on Stop while the countdown runs.
+    press(Qt::Key_Space);
+    QVERIFY(!f.timer()->isActive());
+    press(Qt::Key_F5);
+    QCOMPARE(f.entry()->text(), QStringLiteral("60"));
+    press(Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!f.window().isVisible());
+
+    QCOMPARE(storedRows(log, path),
+             (QStringList{"Problemist 2024, 17 | helpmate | solved | over time",
+                          "Problemist 2024, 18 | helpmate | not solved | over time",
+                          "Problemist 2024, 19 | helpmate | solved | in time"}));
+}
 
 void TestProblems::dialogFromTheKeyboard_data()
 {
