@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -61,6 +62,10 @@ QStringList qtTextsIn(const QString& window, Form1Fixture& f)
         return messageBoxTexts(f.window());
     if (window == QLatin1String("entry's context menu"))
         return contextMenuTexts(*f.entry());
+    if (window == QLatin1String("next problem dialog")) {
+        f.window().findChild<QAction*>(QStringLiteral("mnuSiguienteProblemaItem"))->trigger();
+        return buttonTexts(*f.window().findChild<QDialog*>(QStringLiteral("NextProblemDialog")));
+    }
     // The main window shows only the program's own texts, which Qt's translation leaves alone.
     QStringList texts = buttonTexts(f.window());
     for (const QAction* action : f.window().findChildren<QAction*>())
@@ -150,6 +155,10 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
             << settings << ""
             << "message box"
             << QStringList{spanish ? QStringLiteral("Aceptar") : QStringLiteral("OK")};
+        QTest::newRow(qPrintable(row("next problem dialog")))
+            << settings << ""
+            << "next problem dialog"
+            << (spanish ? QStringList{"Aceptar", "Cancelar"} : QStringList{"OK", "Cancel"});
         QTest::newRow(qPrintable(row("entry's context menu")))
             << settings << ""
             << "entry's context menu" << (spanish ? deshacerToSeleccionar : undoToSelectAll);
