@@ -13,13 +13,14 @@ AttemptRecorder::AttemptRecorder(AttemptSink* sink, WallClock wallClock)
 {
 }
 
-void AttemptRecorder::started(double lengthSeconds, double now)
+void AttemptRecorder::started(double lengthSeconds, double now, bool timesNextProblem)
 {
     close(now);
     m_attempt = Attempt();
     m_attempt->began = m_wallClock();
     m_attempt->lengthSeconds = lengthSeconds;
-    takeNextProblem();
+    if (timesNextProblem)
+        takeNextProblem();
     m_runningSince = now;
     m_measuredSeconds = 0.0;
     m_writtenSeconds = 0.0;

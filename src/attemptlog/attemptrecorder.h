@@ -30,7 +30,8 @@ public:
     // killed outright loses no more of it.
     static constexpr double CheckpointSeconds = 10.0;
 
-    void started(double lengthSeconds, double now);
+    // Unless told otherwise, the new attempt times the next problem.
+    void started(double lengthSeconds, double now, bool timesNextProblem = true);
     void stopped(double now);
     void resumed(double now);
     // A reading of the clock while the attempt's time is counting.

@@ -20,7 +20,9 @@ void CountdownSession::countdownStarted(double lengthSeconds)
 {
     // The round that ran closes with the attempt it ran as; a planned one begins with the new one.
     endRound();
-    m_attempts.started(lengthSeconds, now());
+    // A round's problems are its own: its countdown times no next problem, which waits for the
+    // countdown after it.
+    m_attempts.started(lengthSeconds, now(), !m_rounds.isPlanned());
     m_rounds.begin(lengthSeconds);
     announceRound();
     m_progress.started(lengthSeconds);

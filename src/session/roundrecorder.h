@@ -40,6 +40,8 @@ public:
     void end(double usedSeconds);
 
     const std::optional<Round>& current() const { return m_round; }
+    // Whether the next countdown's Start begins a round.
+    bool isPlanned() const { return m_plan.has_value(); }
     // Whether problems can be done: the round has begun and waits for no score.
     bool isRunning() const { return m_round && !m_awaitsScore; }
     bool awaitsScore() const { return m_round && m_awaitsScore; }

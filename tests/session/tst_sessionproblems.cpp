@@ -1,4 +1,5 @@
 #include "attemptlog/attemptsink.h"
+#include "contest/round.h"
 #include "countdown/countdownclock.h"
 #include "fakeclock.h"
 #include "options/programoptions.h"
@@ -46,6 +47,7 @@ private:
 //   start, stop, resume, end      the countdown's commands; end is the program's
 //   tick SECONDS                  the clock moves on, then a tick
 //   solved, unsolved              the outcome keys
+//   round                         plans a round of one problem for the next Start
 class SessionFixture {
 public:
     SessionFixture()
@@ -92,12 +94,24 @@ private:
             countdown.Tick();
         } else if (verb == QLatin1String("end"))
             session.end();
+        else if (verb == QLatin1String("round"))
+            session.startRound(roundOfOne());
         else if (verb == QLatin1String("solved"))
             session.markOutcome(Outcome::Solved);
         else if (verb == QLatin1String("unsolved"))
             session.markOutcome(Outcome::NotSolved);
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+
+    static Round roundOfOne()
+    {
+        RoundProblem problem;
+        problem.problem.label = QStringLiteral("R 1");
+        Round round;
+        round.name = QStringLiteral("own");
+        round.problems = {problem};
+        return round;
     }
 
     static std::optional<Problem> problemOf(const QString& argument)
@@ -162,6 +176,10 @@ void TestSessionProblems::eachStartTimesTheNextProblem_data()
     QTest::newRow("a Start that needs a number takes nothing")
         << "next A 1|other; type abc; start; type 10; start; end"
         << QStringList{"interrupted | A 1 | other | not marked"} << "A 2 | other | not marked";
+    QTest::newRow("a round's countdown times none: the next waits for the one after")
+        << "next A 1|other; type 10; round; start; tick 1; stop; start; end"
+        << QStringList{"in time | no problem", "interrupted | A 1 | other | not marked"}
+        << "A 2 | other | not marked";
     QTest::newRow("never set: no problem, as ever")
         << "type 10; start; tick 1; stop; start; end"
         << QStringList{"in time | no problem", "interrupted | no problem"} << "no problem";
