@@ -4,10 +4,16 @@
 #include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptstatistics.h"
+#include "attemptlog/roundcsv.h"
 #include "attemptsortfiltermodel.h"
 #include "attempttablemodel.h"
+#include "contest/roundpreset.h"
 #include "durationtext.h"
 #include "localday.h"
+#include "problemdelegate.h"
+#include "roundsortfiltermodel.h"
+#include "roundtablemodel.h"
+#include "splitschart.h"
 #include "toolkit/notifier.h"
 
 #include <QAccessible>
@@ -24,6 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -124,7 +131,12 @@ namespace {
 
 constexpr std::array<LogText, AttemptTableModel::ColumnCount> ColumnTexts{
     LogText::ColumnBegan,  LogText::ColumnLength,   LogText::ColumnUsed,
-    LogText::ColumnResult, LogText::ColumnOvertime, LogText::ColumnNote};
+    LogText::ColumnResult, LogText::ColumnOvertime, LogText::ColumnProblem,
+    LogText::ColumnGenre,  LogText::ColumnOutcome,  LogText::ColumnNote};
+
+constexpr std::array<LogText, RoundTableModel::ColumnCount> RoundColumnTexts{
+    LogText::ColumnPlace,  LogText::ColumnRound, LogText::ColumnBegan,
+    LogText::ColumnPoints, LogText::ColumnUsed,  LogText::ColumnSplits};
 
 // Between the main window's frame and this one's.
 constexpr int PlacementGap = 8;
@@ -212,16 +224,38 @@ void AttemptLogWindow::createControls()
     m_placeLabel = new QLabel(this);
     m_placeLabel->setObjectName(QStringLiteral("lblLugar"));
     m_placeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_closeButton = namedButton("cmdCerrar", this);
 
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("tabPaginas"));
+    m_pages->addTab(createAttemptsPage(), QString());
+    m_pages->addTab(createRoundsPage(), QString());
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_placeLabel, 1);
+    bottom->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_statusLabel);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(bottom);
+    showStatus(m_status);
+}
+
+QWidget* AttemptLogWindow::createAttemptsPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pagIntentos"));
     m_model = new AttemptTableModel(this);
     m_sorted = new AttemptSortFilterModel(this);
     m_sorted->setSourceModel(m_model);
     m_ofTheDay = new AttemptSortFilterModel(this);
     m_ofTheDay->setSourceModel(m_model);
     m_ofTheDay->sort(AttemptTableModel::Began, Qt::DescendingOrder);
-    m_table = new AttemptTable(this);
+    m_table = new AttemptTable(page);
     m_table->setObjectName(QStringLiteral("tblIntentos"));
     m_table->setModel(m_sorted);
+    m_problemDelegate = new ProblemDelegate(m_table);
+    m_table->setItemDelegate(m_problemDelegate);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(AttemptTableModel::Began, Qt::DescendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -233,22 +267,21 @@ void AttemptLogWindow::createControls()
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setStretchLastSection(true);
 
-    m_deleteButton = namedButton("cmdBorrar", this);
-    m_clearButton = namedButton("cmdVaciar", this);
-    m_exportButton = namedButton("cmdExportar", this);
-    m_closeButton = namedButton("cmdCerrar", this);
+    m_deleteButton = namedButton("cmdBorrar", page);
+    m_clearButton = namedButton("cmdVaciar", page);
+    m_exportButton = namedButton("cmdExportar", page);
 
-    m_dayLabel = new QLabel(this);
+    m_dayLabel = new QLabel(page);
     m_dayLabel->setObjectName(QStringLiteral("lblDia"));
-    m_days = new QComboBox(this);
+    m_days = new QComboBox(page);
     m_days->setObjectName(QStringLiteral("cboDia"));
     m_days->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_dayLabel->setBuddy(m_days);
-    m_dayStatistics = new QLabel(this);
+    m_dayStatistics = new QLabel(page);
     m_dayStatistics->setObjectName(QStringLiteral("lblEstadisticasDia"));
-    m_allStatistics = new QLabel(this);
+    m_allStatistics = new QLabel(page);
     m_allStatistics->setObjectName(QStringLiteral("lblEstadisticasTodo"));
-    m_chart = new AttemptChart(this);
+    m_chart = new AttemptChart(page);
     m_chart->setObjectName(QStringLiteral("picGrafico"));
 
     auto* buttons = new QHBoxLayout;
@@ -260,19 +293,59 @@ void AttemptLogWindow::createControls()
     day->addWidget(m_dayLabel);
     day->addWidget(m_days);
     day->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_placeLabel, 1);
-    bottom->addWidget(m_closeButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_statusLabel);
+    auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_table, 3);
     layout->addLayout(buttons);
     layout->addLayout(day);
     layout->addWidget(m_dayStatistics);
     layout->addWidget(m_allStatistics);
     layout->addWidget(m_chart, 2);
-    layout->addLayout(bottom);
-    showStatus(m_status);
+    return page;
+}
+
+QWidget* AttemptLogWindow::createRoundsPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("pagRondas"));
+    m_rounds = new RoundTableModel(this);
+    m_roundsShown = new RoundSortFilterModel(this);
+    m_roundsShown->setSourceModel(m_rounds);
+    m_showLabel = new QLabel(page);
+    m_showLabel->setObjectName(QStringLiteral("lblMostrar"));
+    m_presets = new QComboBox(page);
+    m_presets->setObjectName(QStringLiteral("cboTipo"));
+    m_presets->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_showLabel->setBuddy(m_presets);
+    m_roundTable = new QTableView(page);
+    m_roundTable->setObjectName(QStringLiteral("tblRondas"));
+    m_roundTable->setModel(m_roundsShown);
+    m_roundTable->setSortingEnabled(true);
+    m_roundTable->sortByColumn(RoundTableModel::Place, Qt::AscendingOrder);
+    m_roundTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_roundTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_roundTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_roundTable->verticalHeader()->hide();
+    m_roundTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_roundTable->horizontalHeader()->setStretchLastSection(true);
+    m_deleteRoundsButton = namedButton("cmdBorrarRondas", page);
+    m_exportRoundsButton = namedButton("cmdExportarRondas", page);
+    m_splitsChart = new SplitsChart(page);
+    m_splitsChart->setObjectName(QStringLiteral("picParciales"));
+
+    auto* show = new QHBoxLayout;
+    show->addWidget(m_showLabel);
+    show->addWidget(m_presets);
+    show->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_deleteRoundsButton);
+    buttons->addStretch();
+    buttons->addWidget(m_exportRoundsButton);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(show);
+    layout->addWidget(m_roundTable, 3);
+    layout->addLayout(buttons);
+    layout->addWidget(m_splitsChart, 1);
+    return page;
 }
 
 // The keys a desktop user tries first: Delete for the selection, Ctrl+Z to take it back. A note
@@ -292,6 +365,7 @@ void AttemptLogWindow::createActions()
 void AttemptLogWindow::connectEvents()
 {
     connect(m_model, &AttemptTableModel::noteEdited, &m_services.log, &AttemptLog::setNote);
+    connect(m_model, &AttemptTableModel::problemEdited, &m_services.log, &AttemptLog::setProblem);
     connect(m_table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (std::exchange(m_reloadDue, false))
             m_services.log.requestAttempts();
@@ -302,8 +376,17 @@ void AttemptLogWindow::connectEvents()
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AttemptLogWindow::fillDays);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &AttemptLogWindow::showDay);
     connect(m_deleteButton, &QPushButton::clicked, this, &AttemptLogWindow::deleteSelected);
-    connect(m_deleteAction, &QAction::triggered, this, &AttemptLogWindow::deleteSelected);
-    connect(m_undoAction, &QAction::triggered, this, &AttemptLogWindow::undoDelete);
+    // The Delete key deletes on the page shown; what Ctrl+Z puts back is attempts only.
+    connect(m_deleteAction, &QAction::triggered, this, [this] {
+        if (roundsShown())
+            deleteSelectedRounds();
+        else
+            deleteSelected();
+    });
+    connect(m_undoAction, &QAction::triggered, this, [this] {
+        if (!roundsShown())
+            undoDelete();
+    });
     connect(m_clearButton, &QPushButton::clicked, this, &AttemptLogWindow::clearAll);
     connect(m_exportButton, &QPushButton::clicked, this, &AttemptLogWindow::exportCsv);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -311,6 +394,16 @@ void AttemptLogWindow::connectEvents()
         m_followNewestDay = index == 0;
         showDay();
     });
+    connect(m_presets, &QComboBox::currentIndexChanged, this, &AttemptLogWindow::showPreset);
+    connect(m_rounds, &QAbstractItemModel::modelReset, this, &AttemptLogWindow::fillPresets);
+    connect(m_rounds, &QAbstractItemModel::rowsInserted, this, &AttemptLogWindow::fillPresets);
+    connect(m_rounds, &QAbstractItemModel::rowsRemoved, this, &AttemptLogWindow::fillPresets);
+    connect(m_rounds, &QAbstractItemModel::dataChanged, this, &AttemptLogWindow::showSelectedRound);
+    connect(m_roundTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AttemptLogWindow::showSelectedRound);
+    connect(m_deleteRoundsButton, &QPushButton::clicked, this,
+            &AttemptLogWindow::deleteSelectedRounds);
+    connect(m_exportRoundsButton, &QPushButton::clicked, this, &AttemptLogWindow::exportRoundsCsv);
 }
 
 // What this log wrote changes only its own rows; what it cannot tell (another copy of the program
@@ -326,15 +419,23 @@ void AttemptLogWindow::connectLog()
     connect(&log, &AttemptLog::attemptsRemoved, m_model, &AttemptTableModel::remove);
     connect(&log, &AttemptLog::attemptsRestored, m_model, &AttemptTableModel::restore);
     connect(&log, &AttemptLog::cleared, m_model, &AttemptTableModel::clear);
+    connect(&log, &AttemptLog::problemStored, m_model, &AttemptTableModel::setProblem);
+    connect(&log, &AttemptLog::roundsLoaded, this, &AttemptLogWindow::showRounds);
+    connect(&log, &AttemptLog::roundAdded, m_rounds, &RoundTableModel::add);
+    connect(&log, &AttemptLog::roundUpdated, m_rounds, &RoundTableModel::update);
+    connect(&log, &AttemptLog::roundsRemoved, m_rounds, &RoundTableModel::remove);
     connect(&log, &AttemptLog::changed, this, [this] {
-        if (isVisible())
-            m_services.log.requestAttempts();
+        if (!isVisible())
+            return;
+        m_services.log.requestAttempts();
+        m_services.log.requestRounds();
     });
 }
 
 void AttemptLogWindow::language(int LanguageFlag)
 {
     m_texts.clear();
+    m_language = LanguageFlag;
     m_csvForm = LanguageFlag == EnglishFlag ? CsvForm::English : CsvForm::Spanish;
     for (const TextOf<LogText>& entry : logTexts(LanguageFlag))
         m_texts.insert(entry.target, entry.text);
@@ -348,6 +449,8 @@ void AttemptLogWindow::language(int LanguageFlag)
     for (const AttemptResultRow& row : AttemptResultTable)
         results.insert(row.result, text(resultText(row.result)));
     m_model->setResultWords(results);
+    m_model->setLanguage(LanguageFlag);
+    m_problemDelegate->setLanguage(LanguageFlag);
     m_chart->setResultWords(results);
     m_chart->setLengthWord(text(LogText::ColumnLength).toLower());
     m_chart->setAxisWord(text(LogText::ColumnUsed));
@@ -372,6 +475,42 @@ void AttemptLogWindow::language(int LanguageFlag)
     m_placeLabel->setAccessibleName(m_placeLabel->text());
     showStatus(m_status);
     showDay();
+    languageOfRounds();
+}
+
+void AttemptLogWindow::languageOfRounds()
+{
+    m_pages->setTabText(0, text(LogText::PageAttempts));
+    m_pages->setTabText(1, text(LogText::PageRounds));
+    QStringList headers;
+    for (LogText column : RoundColumnTexts)
+        headers << text(column);
+    m_rounds->setTexts(headers, text(LogText::BestPlace), m_language);
+    m_roundTable->setAccessibleName(text(LogText::RoundsTable));
+    m_showLabel->setText(text(LogText::Show));
+    m_showLabel->setAccessibleName(QString(text(LogText::Show)).remove(QLatin1Char('&')));
+    m_presets->setAccessibleName(m_showLabel->accessibleName());
+    for (const auto& [button, target] : {std::pair{m_deleteRoundsButton, LogText::DeleteRounds},
+                                         std::pair{m_exportRoundsButton, LogText::Export}}) {
+        button->setText(text(target));
+        button->setAccessibleName(QString(text(target)).remove(QLatin1Char('&')));
+    }
+    m_splitsChart->setTexts(text(LogText::SplitsAxis), text(LogText::ColumnLength),
+                            text(LogText::SplitsSummary), text(LogText::SplitsNone), m_language);
+    m_splitsChart->setAccessibleName(text(LogText::SplitsChart));
+    m_splitsChart->setToolTip(text(LogText::SplitsChart));
+    fillPresets();
+    const QFontMetrics metrics(m_roundTable->font());
+    const std::array<QString, RoundTableModel::ColumnCount - 1> samples{
+        text(LogText::BestPlace).arg(88), QString(QLatin1Char('M')).repeated(28),
+        QStringLiteral("0000-00-00 00:00:00"), QStringLiteral("00.00"),
+        QStringLiteral("0:00:00.0")};
+    for (std::size_t column = 0; column < samples.size(); ++column)
+        m_roundTable->setColumnWidth(
+            static_cast<int>(column),
+            std::max(metrics.horizontalAdvance(samples[column]),
+                     metrics.horizontalAdvance(text(RoundColumnTexts[column])) + metrics.height())
+                + 24);
 }
 
 // Wide enough for the longest figure or word of each column and for its heading, measured on
@@ -384,11 +523,23 @@ void AttemptLogWindow::fitColumns()
     for (const AttemptResultRow& row : AttemptResultTable)
         widestResult
             = std::max(widestResult, metrics.horizontalAdvance(text(resultText(row.result))));
+    int widestGenre = 0;
+    for (const auto& row : GenreTable)
+        widestGenre
+            = std::max(widestGenre, metrics.horizontalAdvance(genreName(row.value, m_language)));
+    int widestOutcome = 0;
+    for (const auto& row : OutcomeTable)
+        widestOutcome = std::max(widestOutcome,
+                                 metrics.horizontalAdvance(outcomeName(row.value, m_language)));
     const std::array<int, AttemptTableModel::Note> samples{
         metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")),
         metrics.horizontalAdvance(QStringLiteral("00:00:00")),
-        metrics.horizontalAdvance(QStringLiteral("00:00:00.0")), widestResult,
-        metrics.horizontalAdvance(QStringLiteral("00:00:00.0"))};
+        metrics.horizontalAdvance(QStringLiteral("00:00:00.0")),
+        widestResult,
+        metrics.horizontalAdvance(QStringLiteral("00:00:00.0")),
+        metrics.horizontalAdvance(QStringLiteral("Problemist 2024, 123")),
+        widestGenre,
+        widestOutcome};
     // The heading's room includes the sort arrow's.
     const int arrow = heading.height();
     for (std::size_t column = 0; column < samples.size(); ++column) {
@@ -411,6 +562,7 @@ void AttemptLogWindow::showAndReload()
     raise();
     activateWindow();
     m_services.log.requestAttempts();
+    m_services.log.requestRounds();
 }
 
 // The first time it opens: beside the main window, so that it covers none of it, narrowed to the
@@ -494,6 +646,7 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
     m_clearButton->setEnabled(status.writable);
     m_deleteAction->setEnabled(status.writable);
     m_undoAction->setEnabled(status.writable);
+    m_deleteRoundsButton->setEnabled(status.writable);
     m_statusLabel->setText(lines.join(QLatin1Char('\n')));
     m_statusLabel->setAccessibleName(m_statusLabel->text());
     m_statusLabel->setVisible(!lines.isEmpty());
@@ -593,20 +746,117 @@ void AttemptLogWindow::clearAll()
 
 void AttemptLogWindow::exportCsv()
 {
+    exportTo(text(LogText::ExportTitle), QStringLiteral("tavesko-attempts.csv"),
+             attemptsToCsv(m_model->attempts(), m_csvForm));
+}
+
+void AttemptLogWindow::exportTo(const QString& title, const QString& suggestedName,
+                                const QByteArray& csv)
+{
     if (!m_services.chooseExportFile)
         return;
-    const QString path = m_services.chooseExportFile(this, text(LogText::ExportTitle),
-                                                     QStringLiteral("tavesko-attempts.csv"),
-                                                     text(LogText::ExportFileType));
+    const QString path
+        = m_services.chooseExportFile(this, title, suggestedName, text(LogText::ExportFileType));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(attemptsToCsv(m_model->attempts(), m_csvForm)) >= 0
-                         && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(csv) >= 0 && file.commit();
     if (!written)
         m_services.notifier.messageBox(
             this, text(LogText::ExportFailed).arg(QDir::toNativeSeparators(path)), windowTitle());
+}
+
+bool AttemptLogWindow::roundsShown() const
+{
+    return m_pages->currentIndex() == 1;
+}
+
+void AttemptLogWindow::showRounds(const QList<Round>& rounds)
+{
+    const QModelIndex current = m_roundTable->currentIndex();
+    const qint64 currentId
+        = current.isValid() ? current.data(RoundTableModel::IdRole).toLongLong() : 0;
+    QSet<qint64> selected;
+    for (const QModelIndex& row : m_roundTable->selectionModel()->selectedRows())
+        selected.insert(row.data(RoundTableModel::IdRole).toLongLong());
+    m_rounds->setRounds(rounds);
+    QItemSelection selection;
+    for (int row = 0; row < m_roundsShown->rowCount(); ++row) {
+        const QModelIndex first = m_roundsShown->index(row, 0);
+        const qint64 id = first.data(RoundTableModel::IdRole).toLongLong();
+        if (selected.contains(id))
+            selection.select(first, m_roundsShown->index(row, RoundTableModel::ColumnCount - 1));
+        if (id == currentId)
+            m_roundTable->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
+    m_roundTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    showSelectedRound();
+}
+
+// All rounds, then each preset that has rounds, in the table's order, then one's own if any; the
+// choice stays while it still has rounds.
+void AttemptLogWindow::fillPresets()
+{
+    const QVariant shown = m_presets->currentData();
+    {
+        const QSignalBlocker quiet(m_presets);
+        m_presets->clear();
+        m_presets->addItem(text(LogText::AllRounds));
+        QSet<QString> keys;
+        for (const Round& round : m_rounds->rounds())
+            keys.insert(round.presetKey);
+        for (const RoundPreset& preset : roundPresets())
+            if (keys.contains(preset.key.toString()))
+                m_presets->addItem(
+                    (m_language == EnglishFlag ? preset.english : preset.spanish).toString(),
+                    preset.key.toString());
+        if (keys.contains(QString()))
+            m_presets->addItem(text(LogText::OwnRounds), QStringLiteral(""));
+        m_presets->setCurrentIndex(std::max(0, m_presets->findData(shown)));
+    }
+    showPreset();
+}
+
+void AttemptLogWindow::showPreset()
+{
+    const QVariant key = m_presets->currentData();
+    m_roundsShown->setPreset(key.isValid() ? std::optional(key.toString()) : std::nullopt);
+    showSelectedRound();
+}
+
+// The current round's splits; with none current, the first shown, the best of its preset.
+void AttemptLogWindow::showSelectedRound()
+{
+    QModelIndex row = m_roundTable->currentIndex();
+    if (!row.isValid())
+        row = m_roundsShown->index(0, 0);
+    if (!row.isValid()) {
+        m_splitsChart->setRound(std::nullopt);
+        return;
+    }
+    const auto source = m_rounds->rowOf(row.data(RoundTableModel::IdRole).toLongLong());
+    m_splitsChart->setRound(source ? std::optional(m_rounds->rounds().at(*source)) : std::nullopt);
+}
+
+void AttemptLogWindow::deleteSelectedRounds()
+{
+    QList<qint64> ids;
+    for (const QModelIndex& row : m_roundTable->selectionModel()->selectedRows())
+        ids << row.data(RoundTableModel::IdRole).toLongLong();
+    if (ids.isEmpty() || !m_status.writable)
+        return;
+    // No Ctrl+Z brings a round back: the question comes first, its default No.
+    if (!m_services.notifier.confirm(this, text(LogText::ConfirmDeleteRounds),
+                                     text(LogText::ConfirmDeleteRoundsTitle)))
+        return;
+    m_services.log.removeRounds(ids);
+}
+
+// The rounds in the order shown, one file per table: a spreadsheet opens one table per CSV file.
+void AttemptLogWindow::exportRoundsCsv()
+{
+    exportTo(text(LogText::ExportRoundsTitle), QStringLiteral("tavesko-rounds.csv"),
+             roundsToCsv(m_rounds->inOrder(), m_csvForm));
 }
 
 } // namespace tavesko

@@ -3,6 +3,7 @@
 #include "attemptlog/attempt.h"
 #include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlogstatus.h"
+#include "contest/round.h"
 #include "logwindowtexts.h"
 
 #include <QDate>
@@ -15,6 +16,8 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
+class QTableView;
 
 namespace tavesko {
 
@@ -24,6 +27,10 @@ class AttemptLog;
 class AttemptSortFilterModel;
 class AttemptTableModel;
 class Notifier;
+class ProblemDelegate;
+class RoundSortFilterModel;
+class RoundTableModel;
+class SplitsChart;
 
 // What the log window needs from outside, so that tests can replace the boxes and the file dialog.
 struct AttemptLogWindowServices {
@@ -37,11 +44,13 @@ struct AttemptLogWindowServices {
         chooseExportFile;
 };
 
-// The attempt log: a table of every attempt, newest first until a header is clicked, with notes
-// typed in place; the statistics of the day shown and of all days; a chart of the day; delete
-// (the Delete key, undone by Ctrl+Z), clear and export. Modeless, beside the main window and kept
-// above it, and it follows the main window's language. What the log writes while the window is
-// open changes only its own rows.
+// The attempt log, on two pages. Attempts: a table of every attempt, newest first until a header
+// is clicked, with its problem and note edited in place; the statistics of the day shown and of
+// all days; a chart of the day; delete (the Delete key, undone by Ctrl+Z), clear and export.
+// Rounds: each round ranked within its preset as contests rank them, the personal bests marked,
+// a preset to show alone, the chart of the selected round's splits; delete and export. Modeless,
+// beside the main window and kept above it, and it follows the main window's language. What the log
+// writes while the window is open changes only its own rows.
 class AttemptLogWindow final : public QWidget {
     Q_OBJECT
 
@@ -80,6 +89,19 @@ private:
     void clearAll();
     void exportCsv();
 
+    QWidget* createAttemptsPage();
+    QWidget* createRoundsPage();
+    bool roundsShown() const;
+    void languageOfRounds();
+    void showRounds(const QList<Round>& rounds);
+    void fillPresets();
+    void showPreset();
+    void showSelectedRound();
+    void deleteSelectedRounds();
+    void exportRoundsCsv();
+    // Writes the file the dialog gives, saying so when it cannot.
+    void exportTo(const QString& title, const QString& suggestedName, const QByteArray& csv);
+
     AttemptLogWindowServices m_services;
     QHash<LogText, QString> m_texts;
     // The export is read by a spreadsheet in the window's language.
@@ -99,6 +121,8 @@ private:
     AttemptSortFilterModel* m_ofTheDay = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_placeLabel = nullptr;
+    QTabWidget* m_pages = nullptr;
+    ProblemDelegate* m_problemDelegate = nullptr;
     AttemptTable* m_table = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_clearButton = nullptr;
@@ -111,6 +135,16 @@ private:
     QLabel* m_dayStatistics = nullptr;
     QLabel* m_allStatistics = nullptr;
     AttemptChart* m_chart = nullptr;
+
+    int m_language = 1;
+    RoundTableModel* m_rounds = nullptr;
+    RoundSortFilterModel* m_roundsShown = nullptr;
+    QTableView* m_roundTable = nullptr;
+    QLabel* m_showLabel = nullptr;
+    QComboBox* m_presets = nullptr;
+    QPushButton* m_deleteRoundsButton = nullptr;
+    QPushButton* m_exportRoundsButton = nullptr;
+    SplitsChart* m_splitsChart = nullptr;
 };
 
 } // namespace tavesko

@@ -46,7 +46,8 @@ void AttemptTableModel::update(const Attempt& attempt)
     known.usedSeconds = attempt.usedSeconds;
     known.result = attempt.result;
     known.overtimeSeconds = attempt.overtimeSeconds;
-    rowChanged(*row, Used, Overtime);
+    known.problem = attempt.problem;
+    rowChanged(*row, Used, ProblemOutcome);
 }
 
 void AttemptTableModel::setNote(qint64 id, const QString& note)
@@ -56,6 +57,15 @@ void AttemptTableModel::setNote(qint64 id, const QString& note)
         return;
     m_attempts[*row].note = note;
     rowChanged(*row, Note, Note);
+}
+
+void AttemptTableModel::setProblem(qint64 id, const std::optional<Problem>& problem)
+{
+    const std::optional<qsizetype> row = rowOf(id);
+    if (!row || m_attempts.at(*row).problem == problem)
+        return;
+    m_attempts[*row].problem = problem;
+    rowChanged(*row, ProblemLabel, ProblemOutcome);
 }
 
 void AttemptTableModel::remove(const QList<qint64>& ids)
@@ -119,6 +129,13 @@ void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& word
         Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
 }
 
+void AttemptTableModel::setLanguage(int LanguageFlag)
+{
+    m_language = LanguageFlag;
+    if (!m_attempts.isEmpty())
+        Q_EMIT dataChanged(index(0, ProblemGenre), index(rowCount() - 1, ProblemOutcome));
+}
+
 void AttemptTableModel::setNotesEditable(bool editable)
 {
     m_notesEditable = editable;
@@ -143,7 +160,7 @@ QVariant AttemptTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return textOf(attempt, index.column());
     case Qt::EditRole:
-        return index.column() == Note ? QVariant(attempt.note) : QVariant();
+        return editValueOf(attempt, index.column());
     case SortRole:
         return valueOf(attempt, index.column());
     case IdRole:
@@ -171,6 +188,12 @@ QString AttemptTableModel::textOf(const Attempt& attempt, int column) const
         return m_resultWords.value(attempt.result);
     case Overtime:
         return attempt.overtimeSeconds > 0 ? durationText(attempt.overtimeSeconds) : QString();
+    case ProblemLabel:
+        return attempt.problem ? attempt.problem->label : QString();
+    case ProblemGenre:
+        return attempt.problem ? genreName(attempt.problem->genre, m_language) : QString();
+    case ProblemOutcome:
+        return attempt.problem ? outcomeName(attempt.problem->outcome, m_language) : QString();
     case Note:
         return attempt.note;
     default:
@@ -194,6 +217,24 @@ QVariant AttemptTableModel::valueOf(const Attempt& attempt, int column) const
     case Note:
         return attempt.note;
     default:
+        return editValueOf(attempt, column);
+    }
+}
+
+// The genre and the outcome as their place in their table, -1 without a problem; the label and
+// the note as their text.
+QVariant AttemptTableModel::editValueOf(const Attempt& attempt, int column)
+{
+    switch (column) {
+    case ProblemLabel:
+        return attempt.problem ? attempt.problem->label : QString();
+    case ProblemGenre:
+        return attempt.problem ? static_cast<int>(attempt.problem->genre) : -1;
+    case ProblemOutcome:
+        return attempt.problem ? static_cast<int>(attempt.problem->outcome) : -1;
+    case Note:
+        return attempt.note;
+    default:
         return {};
     }
 }
@@ -208,14 +249,16 @@ QVariant AttemptTableModel::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags AttemptTableModel::flags(const QModelIndex& index) const
 {
     const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    return index.column() == Note && m_notesEditable ? flags | Qt::ItemIsEditable : flags;
+    return index.column() >= ProblemLabel && m_notesEditable ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || index.column() != Note || !m_notesEditable
+    if (role != Qt::EditRole || index.column() < ProblemLabel || !m_notesEditable
         || index.row() >= rowCount())
         return false;
+    if (index.column() != Note)
+        return editProblem(index.row(), index.column(), value);
     Attempt& attempt = m_attempts[index.row()];
     const QString note = value.toString();
     if (note == attempt.note)
@@ -223,6 +266,35 @@ bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value,
     attempt.note = note;
     Q_EMIT dataChanged(index, index);
     Q_EMIT noteEdited(attempt.id, note);
+    return true;
+}
+
+// An attempt without a problem is given one by any of its three cells; a problem left with no
+// label, genre "other" and not marked tells nothing, and is taken away.
+bool AttemptTableModel::editProblem(int row, int column, const QVariant& value)
+{
+    Attempt& attempt = m_attempts[row];
+    Problem problem = attempt.problem.value_or(Problem{});
+    if (column == ProblemLabel) {
+        problem.label = value.toString().trimmed();
+    } else {
+        bool isNumber = false;
+        const int place = value.toInt(&isNumber);
+        if (column == ProblemGenre && isNumber && place >= 0 && place < int(GenreTable.size()))
+            problem.genre = static_cast<Genre>(place);
+        else if (column == ProblemOutcome && isNumber && place >= 0
+                 && place < int(OutcomeTable.size()))
+            problem.outcome = static_cast<Outcome>(place);
+        else
+            return false;
+    }
+    const std::optional<Problem> edited
+        = problem == Problem{} ? std::nullopt : std::optional<Problem>(problem);
+    if (edited == attempt.problem)
+        return true;
+    attempt.problem = edited;
+    rowChanged(row, ProblemLabel, ProblemOutcome);
+    Q_EMIT problemEdited(attempt.id, edited);
     return true;
 }
 

@@ -22,6 +22,9 @@ enum class LogText {
     ColumnUsed,
     ColumnResult,
     ColumnOvertime,
+    ColumnProblem,
+    ColumnGenre,
+    ColumnOutcome,
     ColumnNote,
     ResultOpen,
     ResultInTime,
@@ -45,6 +48,27 @@ enum class LogText {
     // The file type line of the save dialog, which says how the fields and decimals are marked.
     ExportFileType,
     ExportFailed,
+    PageAttempts,
+    PageRounds,
+    RoundsTable,
+    ColumnPlace,
+    ColumnRound,
+    ColumnPoints,
+    ColumnSplits,
+    // A best round's place: "%1" is the place.
+    BestPlace,
+    Show,
+    AllRounds,
+    OwnRounds,
+    DeleteRounds,
+    ConfirmDeleteRounds,
+    ConfirmDeleteRoundsTitle,
+    ExportRoundsTitle,
+    SplitsChart,
+    SplitsAxis,
+    // The splits chart's accessible description: the round, its length, each problem's time.
+    SplitsSummary,
+    SplitsNone,
 };
 
 using LogTextRow = TextRow<LogText>;

@@ -1,10 +1,14 @@
 #include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlog.h"
+#include "attemptlog/roundcsv.h"
+#include "contest/roundpreset.h"
 #include "logwindow/attemptchart.h"
 #include "logwindow/attemptlogwindow.h"
 #include "logwindow/attempttablemodel.h"
 #include "logwindow/durationtext.h"
 #include "logwindow/logwindowtexts.h"
+#include "logwindow/roundtablemodel.h"
+#include "logwindow/splitschart.h"
 #include "recordingnotifier.h"
 #include "sqlitestore/sqliteattemptstore.h"
 
@@ -22,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +88,50 @@ QList<Attempt> twoDays()
             attempt(Tuesday, QTime(9, 20), 180, 90, AttemptResult::InTime)};
 }
 
+// A round of a preset, or one's own with an empty key, its problems scored as given, each split a
+// few minutes after the one before; a problem not scored has no split.
+Round roundOf(const QString& preset, const QDateTime& began, double used,
+              const QList<std::optional<double>>& points)
+{
+    Round round{.presetKey = preset,
+                .name = preset.isEmpty() ? QStringLiteral("Three helpmates") : QString(),
+                .began = began,
+                .lengthSeconds = 1200,
+                .usedSeconds = used,
+                .finished = true,
+                .problems = {}};
+    for (qsizetype i = 0; i < points.size(); ++i)
+        round.problems << RoundProblem{
+            .problem
+            = {.label = QStringLiteral("Set A %1").arg(i + 1),
+               .genre = Genre::MateIn2,
+               .outcome = points[i].value_or(0) > 0 ? Outcome::Solved : Outcome::NotSolved},
+            .splitSeconds = points[i] ? std::optional(300.0 * double(i + 1)) : std::nullopt,
+            .points = points[i]};
+    return round;
+}
+
+QString firstPreset()
+{
+    return roundPresets()[0].key.toString();
+}
+
+QString secondPreset()
+{
+    return roundPresets()[1].key.toString();
+}
+
+// Rounds of two presets and one's own: of the first preset, one with more points than the others,
+// and two with equal points, the later one in less time.
+QList<Round> roundsOfTwoPresets()
+{
+    return {roundOf(firstPreset(), QDateTime(Monday, QTime(9, 0)), 1000, {5, 5, 0}),
+            roundOf(firstPreset(), QDateTime(Monday, QTime(10, 0)), 1190, {5, 5, 2.5}),
+            roundOf(firstPreset(), QDateTime(Tuesday, QTime(9, 0)), 900, {5, 0, 5}),
+            roundOf(secondPreset(), QDateTime(Tuesday, QTime(10, 0)), 3000, {3, 0, std::nullopt}),
+            roundOf(QString(), QDateTime(Tuesday, QTime(11, 0)), 600, {5})};
+}
+
 // A log window over a real log file in a fresh folder, with recorded boxes and a scripted file
 // dialog.
 class LogWindowFixture {
@@ -122,6 +171,46 @@ public:
     }
 
     QTableView* table() { return window.findChild<QTableView*>(QStringLiteral("tblIntentos")); }
+    QTableView* roundTable() { return window.findChild<QTableView*>(QStringLiteral("tblRondas")); }
+    // Stores the rounds as the round recorder's log would, and gives them their ids.
+    void storeRounds(QList<Round>& rounds)
+    {
+        SqliteAttemptStore store(log->path());
+        for (Round& round : rounds)
+            round.id = store.insertRound(round).value_or(0);
+    }
+    // The rounds page shown, its rounds read.
+    void openRounds(int expectedRows)
+    {
+        window.findChild<QTabWidget*>(QStringLiteral("tabPaginas"))->setCurrentIndex(1);
+        QTRY_COMPARE(roundTable()->model()->rowCount(), expectedRows);
+    }
+    QStringList roundColumn(int column)
+    {
+        QStringList cells;
+        const QAbstractItemModel* model = roundTable()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            cells << model->index(row, column).data().toString();
+        return cells;
+    }
+    QList<qint64> roundIds()
+    {
+        QList<qint64> ids;
+        const QAbstractItemModel* model = roundTable()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids << model->index(row, 0).data(RoundTableModel::IdRole).toLongLong();
+        return ids;
+    }
+    QList<Round> storedRounds()
+    {
+        QSignalSpy loaded(log.get(), &AttemptLog::roundsLoaded);
+        log->requestRounds();
+        if (!loaded.wait(5000))
+            return {};
+        while (loaded.wait(100))
+            continue;
+        return loaded.last().first().value<QList<Round>>();
+    }
     QPushButton* button(const char* name)
     {
         return window.findChild<QPushButton*>(QLatin1String(name));
@@ -223,6 +312,14 @@ private Q_SLOTS:
     void headerClickSortsByValue_data();
     void headerClickSortsByValue();
     void noteTypedInPlaceIsKept();
+    void problemEditedInPlaceChangesOnlyItsRow_data();
+    void problemEditedInPlaceChangesOnlyItsRow();
+    void roundsRankedWithinTheirPreset_data();
+    void roundsRankedWithinTheirPreset();
+    void roundChangesKeepTheSelection();
+    void deleteRoundsAsksFirst_data();
+    void deleteRoundsAsksFirst();
+    void exportWritesRoundsAsShown();
     void deleteRemovesOnlyTheSelected();
     void deleteKeyDeletesAndCtrlZPutsBack();
     void runningAttemptDeletedStaysDeleted();
@@ -272,17 +369,25 @@ void TestAttemptLogWindow::tableShowsAttemptsNewestFirst_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<QStringList>("overTimeRow");
-    QTest::newRow("English") << EnglishFlag << "Attempt log"
-                             << QStringList{"Began",  "Length",   "Time used",
-                                            "Result", "Overtime", "Note"}
-                             << QStringList{"2026-12-15 09:10:00", "5:00",   "5:12.5",
-                                            "over time",           "0:12.5", "mate in 3, \"hard\""};
-    QTest::newRow("Spanish") << SpanishFlag << "Registro de intentos"
-                             << QStringList{"Inicio",       QString::fromUtf8("Duración"),
-                                            "Tiempo usado", "Resultado",
-                                            "Exceso",       "Nota"}
-                             << QStringList{"2026-12-15 09:10:00", "5:00",   "5:12.5",
-                                            "fuera de tiempo",     "0:12.5", "mate in 3, \"hard\""};
+    QTest::newRow("English")
+        << EnglishFlag << "Attempt log"
+        << QStringList{"Began",   "Length", "Time used", "Result", "Overtime",
+                       "Problem", "Genre",  "Outcome",   "Note"}
+        << QStringList{"2026-12-15 09:10:00", "5:00", "5:12.5", "over time", "0:12.5", "", "", "",
+                       "mate in 3, \"hard\""};
+    QTest::newRow("Spanish")
+        << SpanishFlag << "Registro de intentos" << QStringList{"Inicio",
+                                                                QString::fromUtf8("Duración"),
+                                                                "Tiempo usado",
+                                                                "Resultado",
+                                                                "Exceso",
+                                                                "Problema",
+                                                                QString::fromUtf8("Género"),
+                                                                "Resultado del problema",
+                                                                "Nota"}
+        << QStringList{
+               "2026-12-15 09:10:00", "5:00", "5:12.5", "fuera de tiempo", "0:12.5", "", "", "",
+               "mate in 3, \"hard\""};
 }
 
 void TestAttemptLogWindow::tableShowsAttemptsNewestFirst()
@@ -305,10 +410,11 @@ void TestAttemptLogWindow::tableShowsAttemptsNewestFirst()
     QCOMPARE(f.cell(3, 0), QStringLiteral("2026-12-14 20:00:00"));
     // In time: no overtime shown.
     QCOMPARE(f.cell(3, 4), QString());
-    // Only the note can be edited.
+    // Only the problem and the note can be edited.
     const QAbstractItemModel* model = f.table()->model();
-    for (int column = 0; column < 6; ++column)
-        QCOMPARE(model->flags(model->index(0, column)).testFlag(Qt::ItemIsEditable), column == 5);
+    for (int column = 0; column < AttemptTableModel::ColumnCount; ++column)
+        QCOMPARE(model->flags(model->index(0, column)).testFlag(Qt::ItemIsEditable),
+                 column >= AttemptTableModel::ProblemLabel);
 
     // The language switch reaches the open window.
     f.window.language(languageFlag == EnglishFlag ? SpanishFlag : EnglishFlag);
@@ -552,7 +658,7 @@ void TestAttemptLogWindow::noteTypedInPlaceIsKept()
     f.open(4);
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    const QModelIndex note = f.table()->model()->index(2, 5);
+    const QModelIndex note = f.table()->model()->index(2, AttemptTableModel::Note);
     f.table()->setCurrentIndex(note);
     f.table()->edit(note);
     auto* editor = f.table()->findChild<QLineEdit*>();
@@ -574,13 +680,260 @@ void TestAttemptLogWindow::noteTypedInPlaceIsKept()
 
     // The delegate commits the note on its next turn of the event loop.
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(f.cell(3, 5), QStringLiteral("problem 7"));
+    QTRY_COMPARE(f.cell(3, AttemptTableModel::Note), QStringLiteral("problem 7"));
     // Stored in the log under the right attempt, and nowhere else.
     const QList<Attempt> stored = f.stored();
     QCOMPARE(stored.at(3).note, QStringLiteral("problem 7"));
     QCOMPARE(stored.at(2).note, QStringLiteral("mate in 3, \"hard\""));
     QCOMPARE(stored.at(4).note, QStringLiteral("#12"));
     QCOMPARE(stored.at(0).note, QString());
+}
+
+void TestAttemptLogWindow::problemEditedInPlaceChangesOnlyItsRow_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<QStringList>("genres");
+    QTest::addColumn<QString>("solved");
+    QTest::newRow("English") << EnglishFlag
+                             << QStringList{"mate in 2", "mate in 3", "mate in n", "study",
+                                            "helpmate",  "selfmate",  "other"}
+                             << "solved";
+    QTest::newRow("Spanish") << SpanishFlag
+                             << QStringList{"mate en 2",    "mate en 3",    "mate en n", "estudio",
+                                            "mate ayudado", "mate inverso", "otro"}
+                             << "resuelto";
+}
+
+// An attempt without a problem is given one in place: a label typed, a genre and an outcome
+// chosen from lists in the window's language. Each change goes to the log under that attempt and
+// comes back as its row's change alone.
+void TestAttemptLogWindow::problemEditedInPlaceChangesOnlyItsRow()
+{
+    QFETCH(int, languageFlag);
+    QFETCH(QStringList, genres);
+    QFETCH(QString, solved);
+    LogWindowFixture f(languageFlag);
+    f.record(twoDays());
+    f.open(4);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QAbstractItemModel* model = f.table()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy stored(f.log.get(), &AttemptLog::problemStored);
+
+    const QModelIndex label = model->index(2, AttemptTableModel::ProblemLabel);
+    f.table()->setCurrentIndex(label);
+    f.table()->edit(label);
+    auto* typing = f.table()->findChild<QLineEdit*>();
+    QVERIFY(typing);
+    QTest::keyClicks(typing, QStringLiteral("Problemist 2024, 17"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTRY_COMPARE(stored.size(), 1);
+    QCOMPARE(f.cell(2, AttemptTableModel::ProblemGenre), genres.last());
+
+    const auto choose = [&](int column, int value) {
+        const QModelIndex cell = model->index(2, column);
+        f.table()->setCurrentIndex(cell);
+        f.table()->edit(cell);
+        auto* list = f.table()->findChild<QComboBox*>(QStringLiteral("cboProblema"));
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        list->setCurrentIndex(list->findData(value));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    choose(AttemptTableModel::ProblemGenre, int(Genre::MateIn3));
+    QTRY_COMPARE(stored.size(), 2);
+    choose(AttemptTableModel::ProblemOutcome, int(Outcome::Solved));
+    QTRY_COMPARE(stored.size(), 3);
+    QCOMPARE(f.cell(2, AttemptTableModel::ProblemGenre), genres.at(1));
+    QCOMPARE(f.cell(2, AttemptTableModel::ProblemOutcome), solved);
+    QStringList offered;
+    const QModelIndex genre = model->index(1, AttemptTableModel::ProblemGenre);
+    f.table()->edit(genre);
+    auto* list = f.table()->findChild<QComboBox*>(QStringLiteral("cboProblema"));
+    for (int item = 0; item < list->count(); ++item)
+        offered << list->itemText(item);
+    QCOMPARE(offered, genres);
+
+    const Problem problem{.label = QStringLiteral("Problemist 2024, 17"),
+                          .genre = Genre::MateIn3,
+                          .outcome = Outcome::Solved};
+    const QList<Attempt> inLog = f.stored();
+    QCOMPARE(inLog.at(2).problem, std::optional(problem));
+    for (int other : {0, 1, 3})
+        QCOMPARE(inLog.at(other).problem, std::nullopt);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(f.cell(2, AttemptTableModel::Note), QStringLiteral("mate in 3, \"hard\""));
+
+    // Left with nothing to tell, the problem is taken away.
+    QVERIFY(model->setData(label, QString()));
+    QVERIFY(model->setData(model->index(2, AttemptTableModel::ProblemGenre), int(Genre::Other)));
+    QVERIFY(model->setData(model->index(2, AttemptTableModel::ProblemOutcome),
+                           int(Outcome::NotMarked)));
+    QTRY_COMPARE(stored.size(), 6);
+    QCOMPARE(f.stored().at(2).problem, std::nullopt);
+    QCOMPARE(f.cell(2, AttemptTableModel::ProblemGenre), QString());
+    QCOMPARE(resets.size(), 0);
+}
+
+void TestAttemptLogWindow::roundsRankedWithinTheirPreset_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<QStringList>("places");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QString>("own");
+    QTest::newRow("English") << EnglishFlag
+                             << QStringList{"1, personal best", "2", "3", "1, personal best", "1"}
+                             << QStringList{"12.5", "10", "10", "3", "5"} << "Own rounds";
+    QTest::newRow("Spanish") << SpanishFlag
+                             << QStringList{"1, mejor marca", "2", "3", "1, mejor marca", "1"}
+                             << QStringList{"12,5", "10", "10", "3", "5"} << "Rondas propias";
+}
+
+// Within a preset more points first, and of equal points less time first; each preset's best
+// marked; one's own rounds after the presets'. A preset chosen shows its rounds alone, and the
+// chart shows the splits of the round chosen.
+void TestAttemptLogWindow::roundsRankedWithinTheirPreset()
+{
+    QFETCH(int, languageFlag);
+    QFETCH(QStringList, places);
+    QFETCH(QStringList, points);
+    QFETCH(QString, own);
+    LogWindowFixture f(languageFlag);
+    QList<Round> rounds = roundsOfTwoPresets();
+    f.storeRounds(rounds);
+    f.open(0);
+    f.openRounds(5);
+    QCOMPARE(f.roundIds(),
+             (QList<qint64>{rounds[1].id, rounds[2].id, rounds[0].id, rounds[3].id, rounds[4].id}));
+    QCOMPARE(f.roundColumn(RoundTableModel::Place), places);
+    QCOMPARE(f.roundColumn(RoundTableModel::Points), points);
+    const RoundPreset& first = roundPresets()[0];
+    QCOMPARE(f.roundColumn(RoundTableModel::Name).first(),
+             (languageFlag == EnglishFlag ? first.english : first.spanish).toString());
+    QCOMPARE(f.roundColumn(RoundTableModel::Name).last(), QStringLiteral("Three helpmates"));
+    QCOMPARE(f.roundColumn(RoundTableModel::Began).first(), QStringLiteral("2026-12-14 10:00:00"));
+    QCOMPARE(f.roundColumn(RoundTableModel::Splits).at(3), QString::fromUtf8("5:00, 10:00, —"));
+    QCOMPARE(f.roundColumn(RoundTableModel::Used).first(), QStringLiteral("19:50"));
+
+    auto* presets = f.window.findChild<QComboBox*>(QStringLiteral("cboTipo"));
+    QCOMPARE(presets->count(), 4);
+    QCOMPARE(presets->itemText(3), own);
+    presets->setCurrentIndex(2);
+    QCOMPARE(f.roundIds(), QList<qint64>{rounds[3].id});
+    presets->setCurrentIndex(3);
+    QCOMPARE(f.roundIds(), QList<qint64>{rounds[4].id});
+    presets->setCurrentIndex(0);
+    QCOMPARE(f.roundTable()->model()->rowCount(), 5);
+
+    auto* chart = f.window.findChild<SplitsChart*>(QStringLiteral("picParciales"));
+    f.roundTable()->setCurrentIndex(f.roundTable()->model()->index(2, 0));
+    QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("1. Set A 1 5:00")),
+             qPrintable(chart->accessibleDescription()));
+    QVERIFY(chart->accessibleDescription().contains(QStringLiteral("3. Set A 3 5:00")));
+    QCOMPARE(SplitsChart::timesOf(rounds[0]), (QList<double>{300, 300, 300}));
+}
+
+// A round recorded while the window is open comes in by itself and a change to one moves it to
+// its new place, every other round's place following, the rounds chosen still chosen.
+void TestAttemptLogWindow::roundChangesKeepTheSelection()
+{
+    LogWindowFixture f;
+    QList<Round> rounds = roundsOfTwoPresets();
+    f.storeRounds(rounds);
+    f.open(0);
+    f.openRounds(5);
+    QAbstractItemModel* model = f.roundTable()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    f.roundTable()->selectRow(1);
+    QCOMPARE(f.roundTable()->currentIndex().data(RoundTableModel::IdRole).toLongLong(),
+             rounds[2].id);
+
+    Round better = rounds[0];
+    better.problems[2].points = 5;
+    Q_EMIT f.log->roundUpdated(better);
+    QCOMPARE(f.roundIds().first(), rounds[0].id);
+    QCOMPARE(f.roundColumn(RoundTableModel::Place).first(), QStringLiteral("1, personal best"));
+    QCOMPARE(f.roundColumn(RoundTableModel::Place).at(1), QStringLiteral("2"));
+    const QModelIndexList selected = f.roundTable()->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(RoundTableModel::IdRole).toLongLong(), rounds[2].id);
+
+    Round next = roundOf(secondPreset(), QDateTime(Tuesday, QTime(12, 0)), 2000, {5, 5, 5});
+    next.id = 999;
+    Q_EMIT f.log->roundAdded(next);
+    QCOMPARE(model->rowCount(), 6);
+    QCOMPARE(f.roundIds().at(3), qint64(999));
+    Q_EMIT f.log->roundsRemoved({999});
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(f.roundTable()
+                 ->selectionModel()
+                 ->selectedRows()
+                 .first()
+                 .data(RoundTableModel::IdRole)
+                 .toLongLong(),
+             rounds[2].id);
+}
+
+void TestAttemptLogWindow::deleteRoundsAsksFirst_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("left");
+    QTest::newRow("yes") << true << 3;
+    QTest::newRow("no") << false << 5;
+}
+
+void TestAttemptLogWindow::deleteRoundsAsksFirst()
+{
+    QFETCH(bool, answer);
+    QFETCH(int, left);
+    LogWindowFixture f;
+    QList<Round> rounds = roundsOfTwoPresets();
+    f.storeRounds(rounds);
+    f.open(0);
+    f.openRounds(5);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.notifier.confirmAnswer = answer;
+    QItemSelectionModel* selection = f.roundTable()->selectionModel();
+    for (int row : {0, 4})
+        selection->select(f.roundTable()->model()->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.roundTable()->setFocus();
+    QTest::keyClick(f.roundTable(), Qt::Key_Delete);
+    QCOMPARE(f.notifier.log, QStringList{"confirm Delete the selected rounds? This cannot be "
+                                         "undone. | Delete rounds"});
+    QTRY_COMPARE(f.roundTable()->model()->rowCount(), left);
+    QCOMPARE(f.storedRounds().size(), left);
+    // The attempts' Ctrl+Z does not reach the rounds.
+    QTest::keyClick(f.roundTable(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.storedRounds().size(), left);
+}
+
+// The rounds page's Export writes the rounds, in the order shown, to a file of their own: a
+// spreadsheet opens one table per CSV file.
+void TestAttemptLogWindow::exportWritesRoundsAsShown()
+{
+    LogWindowFixture f(SpanishFlag);
+    QList<Round> rounds = roundsOfTwoPresets();
+    f.storeRounds(rounds);
+    f.open(0);
+    f.openRounds(5);
+    f.exportPath = f.dir.filePath(QStringLiteral("rondas.csv"));
+    f.button("cmdExportarRondas")->click();
+    QCOMPARE(f.dialogTitles, QStringList{"Exportar las rondas"});
+    QCOMPARE(f.dialogFileTypes,
+             QStringList{"CSV, campos separados por punto y coma, coma decimal (*.csv)"});
+    QFile file(f.exportPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    QVERIFY(csv.contains(";12,5") || csv.contains(";2,5"));
+    const std::optional<QList<Round>> read = roundsFromCsv(csv);
+    QVERIFY(read);
+    QList<qint64> ids;
+    for (const Round& round : *read)
+        ids << round.id;
+    QCOMPARE(ids, f.roundIds());
+    QCOMPARE(read->first().problems, rounds[1].problems);
 }
 
 void TestAttemptLogWindow::deleteRemovesOnlyTheSelected()
