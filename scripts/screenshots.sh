@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the real program, the main window and the attempt log window in
-# each language, on a private X server with a window manager, so the title bar and icon show as on
-# a desktop. With --log, only the log window's; with --sheet, only a solving round's score sheet.
+# Takes the README's screenshots of the real program, the main window and the attempt log window
+# (its attempts and its rounds) in each language, on a private X server with a window manager, so
+# the title bar and icon show as on a desktop. With --log, only the log window's; with --sheet,
+# only a solving round's score sheet.
 #   bash scripts/screenshots.sh [--log | --sheet]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -149,6 +150,80 @@ shoot_sheet() {
     wait "$pid" 2>/dev/null || true
 }
 
+# Rounds of two presets and one's own, written into the log the program made, as its round
+# recorder and score sheet would have written them: a week of training takes longer than a
+# screenshot may.
+seed_rounds() {
+    local log=$1
+    sqlite3 "$log" <<'SQL'
+INSERT INTO rounds (id, preset, name, began, length_seconds, used_seconds, finished) VALUES
+ (1, 'wcsc-1', 'World championship, round 1: three mates in 2', '2026-12-14T08:00:00.000Z', 1200, 1105.4, 1),
+ (2, 'wcsc-1', 'World championship, round 1: three mates in 2', '2026-12-15T08:00:00.000Z', 1200, 1200, 1),
+ (3, 'wcsc-1', 'World championship, round 1: three mates in 2', '2026-12-16T08:00:00.000Z', 1200, 948.2, 1),
+ (4, 'national-2', 'National final, round 2: two mates in 3', '2026-12-16T18:00:00.000Z', 2400, 2215.7, 1),
+ (5, '', 'Three helpmates from the book', '2026-12-17T18:30:00.000Z', 1800, 1320.5, 1);
+INSERT INTO round_problems (round_id, position, label, genre, outcome, split_seconds, points) VALUES
+ (1, 1, 'Problemist 2024, 17', 'mate in 2', 'solved', 305.2, 5),
+ (1, 2, 'Problemist 2024, 18', 'mate in 2', 'solved', 790.1, 5),
+ (1, 3, 'Problemist 2024, 19', 'mate in 2', 'not solved', 1105.4, 1.5),
+ (2, 1, 'Problemist 2024, 20', 'mate in 2', 'solved', 420.0, 5),
+ (2, 2, 'Problemist 2024, 21', 'mate in 2', 'not solved', 1010.6, 2),
+ (2, 3, 'Problemist 2024, 22', 'mate in 2', 'not marked', NULL, 0),
+ (3, 1, 'Problemist 2024, 23', 'mate in 2', 'solved', 260.3, 5),
+ (3, 2, 'Problemist 2024, 24', 'mate in 2', 'solved', 611.9, 5),
+ (3, 3, 'Problemist 2024, 25', 'mate in 2', 'not solved', 948.2, 1.5),
+ (4, 1, 'Set B 4', 'mate in 3', 'solved', 1204.4, 5),
+ (4, 2, 'Set B 5', 'mate in 3', 'solved', 2215.7, 4.25),
+ (5, 1, 'Helpmates 1', 'helpmate', 'solved', 402.0, 5),
+ (5, 2, 'Helpmates 2', 'helpmate', 'solved', 915.5, 5),
+ (5, 3, 'Helpmates 3', 'helpmate', 'not solved', 1320.5, 0);
+SQL
+}
+
+# The log window's Rounds page over the seeded rounds, the best of the first preset chosen.
+shoot_rounds() {
+    local settings=$1 title=$2 log_title=$3 log_key=$4 tab_key=$5 out=$6
+    local home="$work/$out/home"
+    mkdir -p "$home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
+    # A first run makes the log in the program's own layout; the rounds go in once it has ended.
+    "${run[@]}" >/dev/null 2>&1 &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowmove --sync "$window" 20 40
+    entry_x=160 entry_y=110 stop_x=76 stop_y=170
+    attempt "$window" 2
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    seed_rounds "$home/.local/share/tavesko/attempts.sqlite"
+
+    "${run[@]}" >/dev/null 2>&1 &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowmove --sync "$window" 20 40
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key "$log_key"
+    local log
+    log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
+    xdotool windowactivate --sync "$log"
+    sleep 0.5
+    xdotool key "alt+$tab_key"
+    sleep 0.3
+    # Into the table, on its first row: the best round of the first preset.
+    xdotool key Tab Tab Down Up
+    sleep 1
+    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+        "docs/$out.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 mkdir -p docs
 if $only_sheet; then
     shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
@@ -164,6 +239,9 @@ fi
 shoot_log Espanyol Tavesko "Registro de intentos" r screenshot-log-es
 shoot_log English Dorvane "Attempt log" l screenshot-log-en
 echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"
+shoot_rounds Espanyol Tavesko "Registro de intentos" r r screenshot-rounds-es
+shoot_rounds English Dorvane "Attempt log" l r screenshot-rounds-en
+echo "Wrote docs/screenshot-rounds-es.png and docs/screenshot-rounds-en.png"
 shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
 shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en
 echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"
