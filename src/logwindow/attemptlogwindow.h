@@ -136,7 +136,7 @@ private:
     QLabel* m_allStatistics = nullptr;
     AttemptChart* m_chart = nullptr;
 
-    int m_language = 1;
+    int m_language = EnglishFlag;
     RoundTableModel* m_rounds = nullptr;
     RoundSortFilterModel* m_roundsShown = nullptr;
     QTableView* m_roundTable = nullptr;

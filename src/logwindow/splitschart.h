@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/round.h"
+#include "language/texttable.h"
 
 #include <QColor>
 #include <QString>
@@ -49,7 +50,7 @@ private:
     QString m_lengthWord;
     QString m_summary;
     QString m_none;
-    int m_language = 1;
+    int m_language = EnglishFlag;
 };
 
 } // namespace tavesko
