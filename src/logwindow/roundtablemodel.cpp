@@ -33,7 +33,7 @@ QString roundName(const Round& round, int LanguageFlag)
     return round.name;
 }
 
-QString pointsText(double points, int LanguageFlag)
+QString pointsShown(double points, int LanguageFlag)
 {
     QString text = QString::number(points, 'f', 2);
     while (text.endsWith(u'0'))
@@ -207,7 +207,7 @@ QString RoundTableModel::textOf(const Round& round, int column) const
     case Began:
         return round.began.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Points:
-        return pointsText(round.points(), m_language);
+        return pointsShown(round.points(), m_language);
     case Used:
         return durationText(round.usedSeconds);
     case Splits: {

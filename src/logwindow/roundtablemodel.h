@@ -72,6 +72,6 @@ private:
 // A round's name in the language: a preset's as the table has it, one's own as it was given.
 QString roundName(const Round& round, int LanguageFlag);
 // Points as contests write them: up to two decimals, in the language's decimal mark.
-QString pointsText(double points, int LanguageFlag);
+QString pointsShown(double points, int LanguageFlag);
 
 } // namespace tavesko

@@ -762,7 +762,7 @@ void TestAttemptLogWindow::problemEditedInPlaceChangesOnlyItsRow()
     for (int other : {0, 1, 3})
         QCOMPARE(inLog.at(other).problem, std::nullopt);
     QCOMPARE(resets.size(), 0);
-    QCOMPARE(f.cell(2, AttemptTableModel::Note), QStringLiteral("mate in 3, \"hard\""));
+    QCOMPARE(f.cell(1, AttemptTableModel::Note), QStringLiteral("mate in 3, \"hard\""));
 
     // Left with nothing to tell, the problem is taken away.
     QVERIFY(model->setData(label, QString()));
@@ -855,7 +855,7 @@ void TestAttemptLogWindow::roundChangesKeepTheSelection()
     QCOMPARE(f.roundColumn(RoundTableModel::Place).first(), QStringLiteral("1, personal best"));
     QCOMPARE(f.roundColumn(RoundTableModel::Place).at(1), QStringLiteral("2"));
     const QModelIndexList selected = f.roundTable()->selectionModel()->selectedRows();
-    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.size(), qsizetype(1));
     QCOMPARE(selected.first().data(RoundTableModel::IdRole).toLongLong(), rounds[2].id);
 
     Round next = roundOf(secondPreset(), QDateTime(Tuesday, QTime(12, 0)), 2000, {5, 5, 5});
