@@ -324,6 +324,8 @@ QWidget* AttemptLogWindow::createRoundsPage()
     m_roundTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_roundTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_roundTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long preset name is cut short on one line, whole in its tooltip.
+    m_roundTable->setWordWrap(false);
     m_roundTable->verticalHeader()->hide();
     m_roundTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_roundTable->horizontalHeader()->setStretchLastSection(true);
@@ -502,7 +504,7 @@ void AttemptLogWindow::languageOfRounds()
     fillPresets();
     const QFontMetrics metrics(m_roundTable->font());
     const std::array<QString, RoundTableModel::ColumnCount - 1> samples{
-        text(LogText::BestPlace).arg(88), QString(QLatin1Char('M')).repeated(28),
+        text(LogText::BestPlace).arg(88), QStringLiteral("World championship, round"),
         QStringLiteral("0000-00-00 00:00:00"), QStringLiteral("00.00"),
         QStringLiteral("0:00:00.0")};
     for (std::size_t column = 0; column < samples.size(); ++column)

@@ -173,6 +173,8 @@ QVariant RoundTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return textOf(round, index.column());
+    case Qt::ToolTipRole:
+        return index.column() == Name ? QVariant(roundName(round, m_language)) : QVariant();
     case SortRole:
         return valueOf(round, index.column());
     case IdRole:
