@@ -210,7 +210,12 @@ AttemptLogWindow::AttemptLogWindow(AttemptLogWindowServices services, int Langua
     resize(720, 620);
 }
 
-AttemptLogWindow::~AttemptLogWindow() = default;
+// An editor still open is closed as the table goes, after this window's own part is gone: the
+// delegate's word of it must not reach this window then.
+AttemptLogWindow::~AttemptLogWindow()
+{
+    m_problemDelegate->disconnect(this);
+}
 
 void AttemptLogWindow::createControls()
 {
