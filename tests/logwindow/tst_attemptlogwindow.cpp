@@ -764,6 +764,14 @@ void TestAttemptLogWindow::problemEditedInPlaceChangesOnlyItsRow()
     QCOMPARE(resets.size(), 0);
     QCOMPARE(f.cell(1, AttemptTableModel::Note), QStringLiteral("mate in 3, \"hard\""));
 
+    // An outcome marked from the main window comes with the attempt's change, and shows at once.
+    Attempt marked = inLog.at(1);
+    marked.problem = Problem{
+        .label = QStringLiteral("Set B 2"), .genre = Genre::Study, .outcome = Outcome::Solved};
+    Q_EMIT f.log->attemptUpdated(marked);
+    QCOMPARE(f.cell(1, AttemptTableModel::ProblemLabel), QStringLiteral("Set B 2"));
+    QCOMPARE(f.cell(1, AttemptTableModel::ProblemOutcome), solved);
+
     // Left with nothing to tell, the problem is taken away.
     QVERIFY(model->setData(label, QString()));
     QVERIFY(model->setData(model->index(2, AttemptTableModel::ProblemGenre), int(Genre::Other)));
