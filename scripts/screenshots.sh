@@ -79,7 +79,7 @@ attempt() {
 
 # The attempt log window after a short run of problems, its log in a data folder of its own.
 shoot_log() {
-    local settings=$1 title=$2 log_title=$3 log_key=$4 out=$5
+    local settings=$1 title=$2 log_title=$3 log_key=$4 problem_title=$5 out=$6
     # A home of its own, so that the window shows the log where a user's would be.
     mkdir -p "$work/$out/home"
     printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
@@ -93,9 +93,27 @@ shoot_log() {
     xdotool windowmove --sync "$window" 20 40
     # The entry box and the Stop button, in the window's own pixels below its menu bar.
     entry_x=160 entry_y=110 stop_x=76 stop_y=170
+    # The first three are problems of a set, numbered on by themselves, each marked after its end;
+    # the last two are plain countdowns.
+    xdotool windowactivate --sync "$window"
+    xdotool key ctrl+p
+    local dialog
+    dialog=$(xdotool search --sync --onlyvisible --name "^$problem_title\$" | head -n 1)
+    xdotool windowactivate --sync "$dialog"
+    xdotool type --window "$dialog" "Problemist 2024, 17"
+    xdotool key Tab Home Return
+    sleep 0.3
     attempt "$window" 6 4.2
+    xdotool key F5
     attempt "$window" 3
+    xdotool key F6
     attempt "$window" 7 5.1
+    xdotool key F5
+    xdotool key ctrl+p
+    dialog=$(xdotool search --sync --onlyvisible --name "^$problem_title\$" | head -n 1)
+    xdotool windowactivate --sync "$dialog"
+    xdotool key ctrl+a BackSpace Return
+    sleep 0.3
     attempt "$window" 5 2.7
     attempt "$window" 2
     # Keys sent to the active window, as a user types them: a menu ignores sent events.
@@ -236,8 +254,8 @@ if ! $only_log; then
     shoot English Dorvane 90 screenshot-en
     echo "Wrote docs/screenshot-es.png and docs/screenshot-en.png"
 fi
-shoot_log Espanyol Tavesko "Registro de intentos" r screenshot-log-es
-shoot_log English Dorvane "Attempt log" l screenshot-log-en
+shoot_log Espanyol Tavesko "Registro de intentos" r "Siguiente problema" screenshot-log-es
+shoot_log English Dorvane "Attempt log" l "Next problem" screenshot-log-en
 echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"
 shoot_rounds Espanyol Tavesko "Registro de intentos" r r screenshot-rounds-es
 shoot_rounds English Dorvane "Attempt log" l r screenshot-rounds-en
