@@ -90,7 +90,10 @@ void AttemptLog::setNote(qint64 id, const QString& note)
 void AttemptLog::setProblem(qint64 attemptId, const std::optional<Problem>& problem)
 {
     post([this, attemptId, problem](AttemptStore& store) {
-        afterChange(store, store.setProblem(attemptId, problem),
+        const bool written = store.setProblem(attemptId, problem);
+        if (written && m_currentId == attemptId)
+            m_runningProblem.edited(problem);
+        afterChange(store, written,
                     [this, attemptId, problem] { Q_EMIT problemStored(attemptId, problem); });
     });
 }
@@ -167,6 +170,7 @@ void AttemptLog::attemptBegun(const Attempt& attempt)
 {
     post([this, attempt](AttemptStore& store) {
         m_currentId = store.insert(attempt);
+        m_runningProblem.begun(attempt.problem);
         Attempt stored = attempt;
         stored.id = m_currentId.value_or(0);
         afterChange(store, m_currentId.has_value(),
@@ -182,6 +186,7 @@ void AttemptLog::attemptChanged(const Attempt& attempt)
             return;
         Attempt stored = attempt;
         stored.id = *m_currentId;
+        stored.problem = m_runningProblem.changed(attempt.problem);
         afterChange(store, store.update(stored), [this, stored] { Q_EMIT attemptUpdated(stored); });
     });
 }

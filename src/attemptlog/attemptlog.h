@@ -7,6 +7,7 @@
 #include "contest/problem.h"
 #include "contest/round.h"
 #include "roundsink.h"
+#include "runningproblem.h"
 
 #include <QList>
 #include <QObject>
@@ -114,6 +115,8 @@ private:
     std::unique_ptr<AttemptStore> m_store;
     // The log's id of the attempt the recorder follows; only the log's thread touches it.
     std::optional<qint64> m_currentId;
+    // Its problem, kept against the recorder's copy; only the log's thread touches it.
+    RunningProblem m_runningProblem;
     // The log's id of the round the recorder follows, and of the attempt it ran as; only the log's
     // thread touches them.
     std::optional<qint64> m_currentRoundId;

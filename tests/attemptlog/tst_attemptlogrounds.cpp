@@ -124,6 +124,7 @@ private Q_SLOTS:
     void roundLastsBeyondTheNextStart();
     void roundWhoseBeginningWasNotWrittenChangesNothing();
     void problemsAndRoundsEditedFromTheLogWindow();
+    void problemEditedWhileItsAttemptRunsStands();
 };
 
 // The round the recorder begins gets its id and its attempt's on the log's thread; each change
@@ -239,6 +240,49 @@ void TestAttemptLogRounds::problemsAndRoundsEditedFromTheLogWindow()
     QCOMPARE(removed.at(0).at(0).value<QList<qint64>>(), QList<qint64>{rounds[0].id});
     QCOMPARE(roundsOf(f.log), QList<Round>{rounds[1]});
     QCOMPARE(f.windowThreadCalls.load(), 0);
+}
+
+// The user retypes the running attempt's problem in the log window; the recorder's next writes
+// (its time every ten seconds, then the outcome's key) carry its own older copy. The edit stands,
+// with the outcome marked after it; the next attempt starts from the recorder's problem again.
+void TestAttemptLogRounds::problemEditedWhileItsAttemptRunsStands()
+{
+    LogFixture f;
+    QSignalSpy added(&f.log, &AttemptLog::attemptAdded);
+    QSignalSpy updated(&f.log, &AttemptLog::attemptUpdated);
+    const Problem recorded{.label = QStringLiteral("Problemist 2024, 17"),
+                           .genre = Genre::MateIn2,
+                           .outcome = Outcome::NotMarked};
+    Attempt running = roundAttempt();
+    running.problem = recorded;
+    f.log.attemptBegun(running);
+    QVERIFY(added.wait(AnswerTimeout));
+    const qint64 id = added.at(0).at(0).value<Attempt>().id;
+
+    const Problem retyped{.label = QStringLiteral("Problemist 2024, 71"),
+                          .genre = Genre::MateIn3,
+                          .outcome = Outcome::NotMarked};
+    f.log.setProblem(id, retyped);
+    running.usedSeconds = 10;
+    f.log.attemptChanged(running);
+    running.problem->outcome = Outcome::Solved;
+    f.log.attemptChanged(running);
+    QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 2, AnswerTimeout);
+
+    Problem marked = retyped;
+    marked.outcome = Outcome::Solved;
+    QCOMPARE(updated.at(0).at(0).value<Attempt>().problem, std::optional(retyped));
+    QCOMPARE(updated.at(1).at(0).value<Attempt>().problem, std::optional(marked));
+    SqliteAttemptStore file(f.path);
+    QCOMPARE(file.attempts().front().problem, std::optional(marked));
+
+    Attempt next = roundAttempt();
+    next.problem = recorded;
+    f.log.attemptBegun(next);
+    next.usedSeconds = 10;
+    f.log.attemptChanged(next);
+    QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 3, AnswerTimeout);
+    QCOMPARE(updated.at(2).at(0).value<Attempt>().problem, std::optional(recorded));
 }
 
 QTEST_GUILESS_MAIN(TestAttemptLogRounds)
