@@ -21,3 +21,12 @@ set(CPACK_PACKAGE_FILE_NAME tavesko-${PROJECT_VERSION}-win64)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\${PROJECT_NAME}.lnk' '$INSTDIR\\\\bin\\\\tavesko.exe' '--user-settings'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$START_MENU\\\\${PROJECT_NAME}.lnk'")
+# Beside it, the desktop entry's common lengths, each a shortcut that starts its own countdown at
+# once: a jump list of tasks would need the shell's COM interfaces from the program itself.
+foreach(minutes 1 3 5 10 20)
+    set(shortcut "${PROJECT_NAME} - ${minutes} min.lnk")
+    string(APPEND CPACK_NSIS_CREATE_ICONS_EXTRA
+        "\nCreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\${shortcut}' '$INSTDIR\\\\bin\\\\tavesko.exe' '--user-settings --start ${minutes}:00'")
+    string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA
+        "\nDelete '$SMPROGRAMS\\\\$START_MENU\\\\${shortcut}'")
+endforeach()
