@@ -33,6 +33,7 @@ constexpr std::array InterfaceTextTable{
                      u"&Aviso a 10 segundos del final"},
     InterfaceTextRow{TextTarget::RepeatAlarmMenu, u"&Repeat the alarm", u"Re&petir la alarma"},
     InterfaceTextRow{TextTarget::AttemptLogMenu, u"Attempt &log...", u"&Registro de intentos..."},
+    InterfaceTextRow{TextTarget::LargeDisplayMenu, u"Lar&ge display", u"Pantalla &grande"},
     InterfaceTextRow{TextTarget::RoundMenu, u"Solving ro&und...", u"Ronda de &concurso..."},
     InterfaceTextRow{TextTarget::ProblemDoneMenu, u"Problem &done", u"Problema &terminado"},
     // "Re&petir la alarma" has the P: the Spanish next problem takes the S.

@@ -29,6 +29,7 @@ enum class TextTarget {
     WarnBeforeEndMenu,
     RepeatAlarmMenu,
     AttemptLogMenu,
+    LargeDisplayMenu,
     RoundMenu,
     ProblemDoneMenu,
     NextProblemMenu,

@@ -10,6 +10,7 @@
 #include "form1layout.h"
 #include "help/helpcontents.h"
 #include "language/languagesettings.h"
+#include "largedisplay/largedisplay.h"
 #include "logwindow/attemptlogwindow.h"
 #include "problemdialog/nextproblemdialog.h"
 #include "resources/pictures.h"
@@ -192,6 +193,9 @@ void Form1::createOptionsMenu()
     m_mnuRegistroItem = m_mnuOpcionesItem->addAction(QString());
     m_mnuRegistroItem->setObjectName(QStringLiteral("mnuRegistroItem"));
     m_mnuRegistroItem->setEnabled(m_services.attemptLog != nullptr);
+    m_mnuPantallaGrandeItem = m_mnuOpcionesItem->addAction(QString());
+    m_mnuPantallaGrandeItem->setObjectName(QStringLiteral("mnuPantallaGrandeItem"));
+    connect(m_mnuPantallaGrandeItem, &QAction::triggered, this, &Form1::showLargeDisplay);
     createRoundItems();
     createProblemItems();
     applyOption(ProgramOption::AlwaysOnTop);
@@ -216,6 +220,11 @@ void Form1::connectRoundItems()
     connect(m_mnuTerminadoItem, &QAction::triggered, &m_session, &CountdownSession::problemDone);
     connect(&m_session, &CountdownSession::roundRunningChanged, m_mnuTerminadoItem,
             &QAction::setEnabled);
+    connect(&m_session, &CountdownSession::roundRunningChanged, this, [this](bool running) {
+        if (!running)
+            m_roundName.clear();
+        showProblemInTitle();
+    });
     connect(&m_session, &CountdownSession::scoreSheetDue, this, &Form1::showScoreSheet);
 }
 
@@ -225,6 +234,7 @@ void Form1::chooseRound()
     const std::optional<Round> plan = m_services.roundDialogs->chooseRound(this, m_LanguageFlag);
     if (!plan)
         return;
+    m_roundName = plan->name;
     m_session.startRound(*plan);
     m_Text1->setText(QString::number(plan->lengthSeconds));
     m_Command1->click();
@@ -289,14 +299,25 @@ void Form1::askNextProblem()
 // marked, or else the one the next Start times. With no problem the title is the language's own.
 void Form1::showProblemInTitle()
 {
+    const QString problem = problemInHand();
+    setWindowTitle(problem.isEmpty() ? m_title : QStringLiteral("%1 – %2").arg(problem, m_title));
+    if (!m_largeDisplay)
+        return;
+    QStringList shown{m_roundName, problem};
+    shown.removeAll(QString());
+    m_largeDisplay->showProblem(shown.join(QStringLiteral(" – ")));
+}
+
+QString Form1::problemInHand() const
+{
     const std::optional<Problem>& problem
         = m_currentProblem ? m_currentProblem : m_session.nextProblem();
     if (!problem)
-        return setWindowTitle(m_title);
+        return {};
     QString shown = problem->label;
     if (problem->outcome != Outcome::NotMarked)
         shown += QStringLiteral(" (%1)").arg(outcomeName(problem->outcome, m_LanguageFlag));
-    setWindowTitle(QStringLiteral("%1 – %2").arg(shown, m_title));
+    return shown;
 }
 
 QAction* Form1::addOption(const char* name, ProgramOption option, bool available)
@@ -383,6 +404,9 @@ void Form1::showWarningColour(bool shown)
     warning.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x00));
     for (QLabel* figure : {m_Label3, m_Label4})
         figure->setPalette(shown ? warning : QPalette());
+    m_warningShown = shown;
+    if (m_largeDisplay)
+        m_largeDisplay->showWarningColour(shown);
 }
 
 void Form1::load()
@@ -456,6 +480,8 @@ void Form1::applyText(TextTarget target, const QString& text)
         return m_mnuRepetirAlarmaItem->setText(text);
     case TextTarget::AttemptLogMenu:
         return m_mnuRegistroItem->setText(text);
+    case TextTarget::LargeDisplayMenu:
+        return m_mnuPantallaGrandeItem->setText(text);
     case TextTarget::RoundMenu:
         return m_mnuRondaItem->setText(text);
     case TextTarget::ProblemDoneMenu:
@@ -516,6 +542,31 @@ void Form1::showAttemptLog()
     m_logWindow->showAndReload();
 }
 
+QWidget* Form1::largeDisplay() const
+{
+    return m_largeDisplay;
+}
+
+void Form1::showLargeDisplay()
+{
+    if (!m_largeDisplay)
+        createLargeDisplay();
+    m_largeDisplay->open();
+}
+
+// Its keys press the main window's own buttons, so that they do exactly what those do.
+void Form1::createLargeDisplay()
+{
+    m_largeDisplay = new LargeDisplay(figureFont(), m_services.optionsStore, this);
+    m_largeDisplay->showMinutes(m_Label3->text());
+    m_largeDisplay->showSeconds(m_Label4->text());
+    m_largeDisplay->showWarningColour(m_warningShown);
+    showProblemInTitle();
+    connect(m_largeDisplay, &LargeDisplay::startPressed, m_Command1, &QPushButton::click);
+    connect(m_largeDisplay, &LargeDisplay::stopPressed, m_Command2, &QPushButton::click);
+    connect(m_largeDisplay, &LargeDisplay::resumePressed, m_Command4, &QPushButton::click);
+}
+
 void Form1::closeAboutBox()
 {
     if (!m_about)
@@ -550,6 +601,9 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     closeWaitingBoxes();
     closeAboutBox();
+    // Its place is remembered as it closes.
+    if (m_largeDisplay)
+        m_largeDisplay->close();
     m_Timer1.stop();
     m_alarmRepeatTimer.stop();
     if (m_services.screenAwake)
@@ -603,11 +657,15 @@ void Form1::bringToFront()
 void Form1::showSecondsFigure(const QString& text)
 {
     m_Label4->showText(text);
+    if (m_largeDisplay)
+        m_largeDisplay->showSeconds(text);
 }
 
 void Form1::showMinutesFigure(const QString& text)
 {
     m_Label3->showText(text);
+    if (m_largeDisplay)
+        m_largeDisplay->showMinutes(text);
 }
 
 // Only an emptied entry is set from the countdown: what it puts back is selected, so that the

@@ -27,6 +27,7 @@ class Beeper;
 class Clock;
 class ExpiryNotice;
 class FittedLabel;
+class LargeDisplay;
 class HelpContents;
 class Notifier;
 class RoundDialogs;
@@ -95,6 +96,8 @@ public:
     QWidget* aboutBox() const { return m_about; }
     // Null until the log window is first opened.
     QWidget* attemptLogWindow() const;
+    // Null until the large display is first opened.
+    QWidget* largeDisplay() const;
 
 Q_SIGNALS:
     // The main window has closed: the program ends.
@@ -122,6 +125,9 @@ private:
     void showSpanish();
     void showAboutBox();
     void showAttemptLog();
+    void showLargeDisplay();
+    void createLargeDisplay();
+    QString problemInHand() const;
     void closeAboutBox();
     void closeWaitingBoxes();
     void exitSequence();
@@ -182,6 +188,7 @@ private:
     QAction* m_mnuAvisoItem = nullptr;
     QAction* m_mnuRepetirAlarmaItem = nullptr;
     QAction* m_mnuRegistroItem = nullptr;
+    QAction* m_mnuPantallaGrandeItem = nullptr;
     QAction* m_mnuRondaItem = nullptr;
     QAction* m_mnuTerminadoItem = nullptr;
     QAction* m_mnuSiguienteProblemaItem = nullptr;
@@ -199,6 +206,11 @@ private:
     QPointer<QWidget> m_about;
     // Made when first opened, so that the log file is not read at start; closing only hides it.
     AttemptLogWindow* m_logWindow = nullptr;
+    // Made when first opened, as the log window is; it follows the figures from then on.
+    LargeDisplay* m_largeDisplay = nullptr;
+    bool m_warningShown = false;
+    // The running round's name, for the large display; empty while none runs.
+    QString m_roundName;
 };
 
 } // namespace tavesko

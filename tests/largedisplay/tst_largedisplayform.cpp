@@ -1,0 +1,179 @@
+#include "form1fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QSettings>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+QWidget* openDisplay(Form1Fixture& f)
+{
+    f.window().findChild<QAction*>(QStringLiteral("mnuPantallaGrandeItem"))->trigger();
+    return f.window().largeDisplay();
+}
+
+QString shown(QWidget* display)
+{
+    return display->findChild<QLabel*>(QStringLiteral("figures"))->text();
+}
+
+QString mainFigures(Form1Fixture& f)
+{
+    return f.figures().replace(QLatin1Char(' '), QLatin1Char(':'));
+}
+
+bool inWarningColour(QWidget* display)
+{
+    const QLabel* figures = display->findChild<QLabel*>(QStringLiteral("figures"));
+    return figures->palette().color(QPalette::WindowText) != QPalette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestLargeDisplayForm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void notMadeUntilOpened();
+    void menuTextInBothLanguages_data();
+    void menuTextInBothLanguages();
+    void followsTheMainWindow();
+    void keysPressTheMainWindowsButtons_data();
+    void keysPressTheMainWindowsButtons();
+    void placeRemembered();
+};
+
+void TestLargeDisplayForm::notMadeUntilOpened()
+{
+    Form1Fixture f;
+    f.run(QStringLiteral("type 10; start; ticks 5x0.5; stop"));
+    QVERIFY(!f.window().largeDisplay());
+    QVERIFY(!f.window().findChild<QLabel*>(QStringLiteral("figures")));
+    QWidget* display = openDisplay(f);
+    QVERIFY(display);
+    QVERIFY(display->isVisible());
+    // Once made, it is the same window each time.
+    display->close();
+    QCOMPARE(openDisplay(f), display);
+}
+
+void TestLargeDisplayForm::menuTextInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Spanish") << "spanish"
+                             << "Pantalla &grande";
+    QTest::newRow("English") << "english"
+                             << "Lar&ge display";
+}
+
+void TestLargeDisplayForm::menuTextInBothLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    Form1Fixture f;
+    f.run(language);
+    QCOMPARE(f.window().findChild<QAction*>(QStringLiteral("mnuPantallaGrandeItem"))->text(), text);
+}
+
+// Opened in the middle of a countdown it shows what the main window shows, and goes on with it:
+// the ticks, the warning colour in the last ten seconds, the end and what a Stop leaves.
+void TestLargeDisplayForm::followsTheMainWindow()
+{
+    QSettings store(QTemporaryDir().filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+    Form1Fixture f;
+    f.optionsStore = &store;
+    f.window().findChild<QAction*>(QStringLiteral("mnuAvisoItem"))->setChecked(true);
+    f.run(QStringLiteral("type 75; start; tick 0.5"));
+    QWidget* display = openDisplay(f);
+    QCOMPARE(shown(display), QStringLiteral("01:15"));
+    f.run(QStringLiteral("tick 1; tick 60"));
+    QCOMPARE(shown(display), mainFigures(f));
+    QCOMPARE(shown(display), QStringLiteral("00:14"));
+    QVERIFY(!inWarningColour(display));
+    f.run(QStringLiteral("tick 5"));
+    QCOMPARE(shown(display), QStringLiteral("00:09"));
+    QVERIFY(inWarningColour(display));
+    f.run(QStringLiteral("stop"));
+    QCOMPARE(shown(display), mainFigures(f));
+    f.run(QStringLiteral("type 30; start; tick 0.1"));
+    QCOMPARE(shown(display), QStringLiteral("00:30"));
+    QVERIFY(!inWarningColour(display));
+    f.run(QStringLiteral("tick 31"));
+    QCOMPARE(shown(display), mainFigures(f));
+}
+
+void TestLargeDisplayForm::keysPressTheMainWindowsButtons_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("ticking");
+    QTest::newRow("Enter starts from the entry")
+        << "type 90" << int(Qt::Key_Return) << "01:30" << true;
+    QTest::newRow("Enter restarts a running one")
+        << "type 90; start; tick 20" << int(Qt::Key_Enter) << "01:30" << true;
+    QTest::newRow("Space stops") << "type 90; start; tick 20.5" << int(Qt::Key_Space) << "01:10"
+                                 << false;
+    QTest::newRow("R resumes from the Stop")
+        << "type 90; start; tick 20.5; stop; wait 30" << int(Qt::Key_R) << "01:10" << true;
+    QTest::newRow("R before any Stop runs out at once")
+        << "type 90" << int(Qt::Key_R) << "00:00" << false;
+}
+
+// Each key does what the button does in the main window: the figures and the tick say so.
+void TestLargeDisplayForm::keysPressTheMainWindowsButtons()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(bool, ticking);
+    Form1Fixture f;
+    f.run(before);
+    QWidget* display = openDisplay(f);
+    QTest::keyClick(display, Qt::Key(key));
+    if (f.timer()->isActive())
+        f.tick(0.0);
+    QCOMPARE(f.timer()->isActive(), ticking);
+    QCOMPARE(shown(display), after);
+    QCOMPARE(shown(display), mainFigures(f));
+}
+
+// Its size and place, full screen too, come back in the next run of the program.
+void TestLargeDisplayForm::placeRemembered()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.ini"));
+    const QRect place(40, 60, 640, 360);
+    {
+        QSettings store(path, QSettings::IniFormat);
+        Form1Fixture f;
+        f.optionsStore = &store;
+        QWidget* display = openDisplay(f);
+        display->setGeometry(place);
+        QTRY_COMPARE(display->geometry(), place);
+        f.run(QStringLiteral("exit"));
+        QVERIFY(!display->isVisible());
+    }
+    {
+        QSettings store(path, QSettings::IniFormat);
+        Form1Fixture f;
+        f.optionsStore = &store;
+        QWidget* display = openDisplay(f);
+        QTRY_COMPARE(display->geometry(), place);
+        QTest::keyClick(display, Qt::Key_F11);
+        QTRY_VERIFY(display->isFullScreen());
+        display->close();
+    }
+    QSettings store(path, QSettings::IniFormat);
+    Form1Fixture f;
+    f.optionsStore = &store;
+    QTRY_VERIFY(openDisplay(f)->isFullScreen());
+}
+
+QTEST_MAIN(TestLargeDisplayForm)
+#include "tst_largedisplayform.moc"
