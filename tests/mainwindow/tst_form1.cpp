@@ -601,6 +601,10 @@ void TestForm1::accessKeysOpenMenus_data()
                                                << "mnuRepetirAlarmaItem";
     QTest::newRow("Alt+O L: Attempt log") << en << "OL"
                                           << "mnuRegistroItem";
+    QTest::newRow("Alt+O G: Pantalla grande") << es << "OG"
+                                              << "mnuPantallaGrandeItem";
+    QTest::newRow("Alt+O G: Large display") << en << "OG"
+                                            << "mnuPantallaGrandeItem";
     QTest::newRow("Alt+O S: Siguiente problema") << es << "OS"
                                                  << "mnuSiguienteProblemaItem";
     QTest::newRow("Alt+O P: Next problem") << en << "OP"

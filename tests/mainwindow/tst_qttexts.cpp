@@ -114,6 +114,7 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
                                    "&Siguiente problema...",
                                    "Ace&rca de...",
                                    "E&nglish",
+                                   "Pantalla &grande",
                                    "Problema &terminado",
                                    "Re&petir la alarma",
                                    "Res&uelto",
@@ -134,6 +135,7 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
                                    "Attempt &log...",
                                    "E&nglish",
                                    "E&xit",
+                                   "Lar&ge display",
                                    "Next &problem...",
                                    "Problem &done",
                                    "Solving ro&und..."};
