@@ -2,18 +2,20 @@
 # Takes the README's screenshots of the real program, the main window and the attempt log window
 # (its attempts and its rounds) in each language, on a private X server with a window manager, so
 # the title bar and icon show as on a desktop. With --log, only the log window's; with --sheet,
-# only a solving round's score sheet.
-#   bash scripts/screenshots.sh [--log | --sheet]
+# only a solving round's score sheet; with --large, only the large display, at three sizes.
+#   bash scripts/screenshots.sh [--log | --sheet | --large]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 only_log=false
 only_sheet=false
+only_large=false
 case "${1:-}" in
 "") ;;
 --log) only_log=true ;;
 --sheet) only_sheet=true ;;
-*) echo "usage: $0 [--log | --sheet]" >&2; exit 2 ;;
+--large) only_large=true ;;
+*) echo "usage: $0 [--log | --sheet | --large]" >&2; exit 2 ;;
 esac
 
 bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/screenshots.txt
@@ -242,7 +244,55 @@ shoot_rounds() {
     wait "$pid" 2>/dev/null || true
 }
 
+# The large display over a running countdown, in its last ten seconds' colour, at a small size,
+# a middle one and the whole screen; the main window stays where it is, beside it.
+shoot_large() {
+    local settings=$1 title=$2 display_key=$3 out=$4
+    mkdir -p "$work/$out/home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
+        >/dev/null 2>&1 &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key "$display_key"
+    local large=""
+    while [ -z "$large" ]; do
+        sleep 0.2
+        large=$(xdotool search --onlyvisible --name "^$title\$" | grep -vx "$window" | head -n 1 || true)
+    done
+    xdotool windowactivate --sync "$large"
+    # Started from the display's own Enter, with the entry's length.
+    xdotool key --window "$large" Return
+    local size
+    for size in 320x180 800x450; do
+        xdotool windowsize --sync "$large" "${size%x*}" "${size#*x}"
+        xdotool windowmove --sync "$large" 200 250
+        sleep 1
+        import -window root -crop "$(xwininfo -id "$large" -frame | awk '
+            /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+            /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+            "docs/$out-$size.png"
+    done
+    xdotool key --window "$large" F11
+    sleep 1
+    import -window root "docs/$out-full.png"
+    xdotool key --window "$large" Escape
+    sleep 0.5
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    mv "docs/$out-800x450.png" "docs/$out.png"
+}
+
 mkdir -p docs
+if $only_large; then
+    shoot_large Espanyol Tavesko g screenshot-large-display
+    echo "Wrote docs/screenshot-large-display.png, -320x180.png and -full.png"
+    exit 0
+fi
 if $only_sheet; then
     shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
     shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en

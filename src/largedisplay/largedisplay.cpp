@@ -37,7 +37,6 @@ LargeDisplay::LargeDisplay(const QFont& face, QSettings* store, QWidget* parent)
     , m_figures(new QLabel(this))
 {
     setObjectName(QStringLiteral("LargeDisplay"));
-    setWindowTitle(QStringLiteral("Tavesko"));
     setMinimumSize(160, 90);
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setAlignment(Qt::AlignCenter);

@@ -303,6 +303,7 @@ void Form1::showProblemInTitle()
     setWindowTitle(problem.isEmpty() ? m_title : QStringLiteral("%1 – %2").arg(problem, m_title));
     if (!m_largeDisplay)
         return;
+    m_largeDisplay->setWindowTitle(windowTitle());
     QStringList shown{m_roundName, problem};
     shown.removeAll(QString());
     m_largeDisplay->showProblem(shown.join(QStringLiteral(" – ")));
