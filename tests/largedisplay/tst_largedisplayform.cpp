@@ -1,4 +1,5 @@
 #include "form1fixture.h"
+#include "roundwindow/rounddialogs.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -32,6 +33,20 @@ bool inWarningColour(QWidget* display)
     return figures->palette().color(QPalette::WindowText) != QPalette().color(QPalette::WindowText);
 }
 
+QString problemLine(QWidget* display)
+{
+    const QLabel* line = display->findChild<QLabel*>(QStringLiteral("problem"));
+    return line->isVisible() ? line->text() : QString();
+}
+
+// Chooses the given round at once, as the user would in the round dialog; scores nothing.
+class PlannedRound final : public RoundDialogs {
+public:
+    Round plan;
+    std::optional<Round> chooseRound(QWidget*, int) override { return plan; }
+    Round scoreRound(QWidget*, const Round& round, int, ScoresTyped) override { return round; }
+};
+
 } // namespace
 
 class TestLargeDisplayForm : public QObject {
@@ -45,6 +60,7 @@ private Q_SLOTS:
     void keysPressTheMainWindowsButtons_data();
     void keysPressTheMainWindowsButtons();
     void placeRemembered();
+    void roundAndProblemShown();
 };
 
 void TestLargeDisplayForm::notMadeUntilOpened()
@@ -173,6 +189,36 @@ void TestLargeDisplayForm::placeRemembered()
     Form1Fixture f;
     f.optionsStore = &store;
     QTRY_VERIFY(openDisplay(f)->isFullScreen());
+}
+
+// The problem the next Start times shows from when it is set, and with it the round's name while
+// a round runs; nothing once the round is over and no problem is in hand.
+void TestLargeDisplayForm::roundAndProblemShown()
+{
+    PlannedRound round;
+    round.plan.name = QStringLiteral("National final, round 2");
+    round.plan.lengthSeconds = 600;
+    round.plan.problems = {{.problem = {.label = QStringLiteral("Set B 4")}}};
+    Form1Fixture f;
+    f.roundDialogs = &round;
+    QWidget* display = openDisplay(f);
+    QCOMPARE(problemLine(display), QString());
+
+    f.window().findChild<QAction*>(QStringLiteral("mnuSiguienteProblemaItem"))->trigger();
+    auto* dialog = f.window().findChild<QDialog*>(QStringLiteral("NextProblemDialog"));
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Problemist 2024, 17"));
+    dialog->accept();
+    QCOMPARE(problemLine(display), QStringLiteral("Problemist 2024, 17"));
+    QCOMPARE(display->windowTitle(), f.window().windowTitle());
+
+    f.window().findChild<QAction*>(QStringLiteral("mnuRondaItem"))->trigger();
+    f.tick(1);
+    QCOMPARE(shown(display), QStringLiteral("09:59"));
+    QCOMPARE(problemLine(display), QStringLiteral("National final, round 2 – Problemist 2024, 17"));
+    f.window().findChild<QAction*>(QStringLiteral("mnuTerminadoItem"))->trigger();
+    QVERIFY(!f.timer()->isActive());
+    QVERIFY(!problemLine(display).contains(QStringLiteral("National final")));
 }
 
 QTEST_MAIN(TestLargeDisplayForm)
