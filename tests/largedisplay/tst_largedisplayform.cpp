@@ -198,7 +198,9 @@ void TestLargeDisplayForm::roundAndProblemShown()
     PlannedRound round;
     round.plan.name = QStringLiteral("National final, round 2");
     round.plan.lengthSeconds = 600;
-    round.plan.problems = {{.problem = {.label = QStringLiteral("Set B 4")}}};
+    RoundProblem first;
+    first.problem.label = QStringLiteral("Set B 4");
+    round.plan.problems = {first};
     Form1Fixture f;
     f.roundDialogs = &round;
     QWidget* display = openDisplay(f);
