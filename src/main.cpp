@@ -108,7 +108,8 @@ int main(int argc, char** argv)
     const auto expiryNotice
         = tavesko::makeExpiryNotice(QApplication::applicationName(), desktopEntry);
     const auto taskbarProgress = tavesko::makeTaskbarProgress(desktopEntry);
-    const auto place = std::get<tavesko::SettingsPlace>(commandLine);
+    const auto request = std::get<tavesko::WindowRequest>(commandLine);
+    const auto place = request.place;
     const tavesko::SettingsLocation settings{place, tavesko::settingsFilePath(place)};
     tavesko::DesktopHelp help{QLatin1String(tavesko::HelpFileName), settings};
     tavesko::HostSystemInfo systemInfo;
@@ -140,5 +141,7 @@ int main(int argc, char** argv)
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();
+    if (!request.length.isEmpty() || !request.roundKey.isEmpty())
+        window.startFromCommandLine(request.length, request.roundKey);
     return app.exec();
 }

@@ -84,4 +84,19 @@ QString presetName(const RoundPreset& preset, int LanguageFlag)
     return (LanguageFlag == EnglishFlag ? preset.english : preset.spanish).toString();
 }
 
+Round presetRound(const RoundPreset& preset, int LanguageFlag)
+{
+    Round round;
+    round.presetKey = preset.key.toString();
+    round.name = presetName(preset, LanguageFlag);
+    round.lengthSeconds = preset.lengthSeconds;
+    for (std::size_t i = 0; i < preset.genres.size(); ++i) {
+        RoundProblem problem;
+        problem.problem.label = QString::number(i + 1);
+        problem.problem.genre = preset.genres[i];
+        round.problems.append(problem);
+    }
+    return round;
+}
+
 } // namespace tavesko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genre.h"
+#include "round.h"
 
 #include <QString>
 #include <QStringView>
@@ -26,5 +27,8 @@ std::span<const RoundPreset> roundPresets();
 const RoundPreset* presetOf(QStringView key);
 // The preset's name in the language that LanguageFlag selects.
 QString presetName(const RoundPreset& preset, int LanguageFlag);
+// The round as it starts from the preset: its name in that language, its length, and its
+// problems numbered from 1 with the preset's genres.
+Round presetRound(const RoundPreset& preset, int LanguageFlag);
 
 } // namespace tavesko

@@ -2,6 +2,7 @@
 
 #include "attemptlog/attemptlog.h"
 #include "caretrest.h"
+#include "contest/roundpreset.h"
 #include "countdown/alarmrepeat.h"
 #include "countdown/clock.h"
 #include "desktop/beeper.h"
@@ -237,6 +238,18 @@ void Form1::chooseRound()
     m_roundName = plan->name;
     m_session.startRound(*plan);
     m_Text1->setText(QString::number(plan->lengthSeconds));
+    m_Command1->click();
+}
+
+void Form1::startFromCommandLine(const QString& length, const QString& roundKey)
+{
+    if (const RoundPreset* preset = presetOf(roundKey)) {
+        const Round plan = presetRound(*preset, m_LanguageFlag);
+        m_session.startRound(plan);
+        m_Text1->setText(QString::number(plan.lengthSeconds));
+    } else {
+        m_Text1->setText(length);
+    }
     m_Command1->click();
 }
 

@@ -91,6 +91,10 @@ public:
     // Closes the running attempt, as every way the program ends does; more calls change nothing.
     void closeRunningAttempt();
 
+    // Starts at once what the command line asks for, as the user would: the round of the preset
+    // with that key, or else the length typed into the entry; then Start is pressed.
+    void startFromCommandLine(const QString& length, const QString& roundKey);
+
     int LanguageFlag() const { return m_LanguageFlag; }
     const CountdownVariables& countdownVariables() const { return m_countdown.variables(); }
     QWidget* aboutBox() const { return m_about; }

@@ -11,8 +11,8 @@ namespace {
 bool keepsUserSettings(const QStringList& arguments)
 {
     const auto commandLine = readCommandLine(arguments);
-    const auto* place = std::get_if<SettingsPlace>(&commandLine);
-    return place && *place == SettingsPlace::UserFolder;
+    const auto* window = std::get_if<WindowRequest>(&commandLine);
+    return window && window->place == SettingsPlace::UserFolder;
 }
 
 } // namespace
