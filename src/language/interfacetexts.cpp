@@ -32,6 +32,8 @@ constexpr std::array InterfaceTextTable{
     InterfaceTextRow{TextTarget::WarnBeforeEndMenu, u"&Warn 10 seconds before the end",
                      u"&Aviso a 10 segundos del final"},
     InterfaceTextRow{TextTarget::RepeatAlarmMenu, u"&Repeat the alarm", u"Re&petir la alarma"},
+    InterfaceTextRow{TextTarget::CountPastZeroMenu, u"Count on past &zero",
+                     u"Contar &después del final"},
     InterfaceTextRow{TextTarget::AttemptLogMenu, u"Attempt &log...", u"&Registro de intentos..."},
     InterfaceTextRow{TextTarget::LargeDisplayMenu, u"Lar&ge display", u"Pantalla &grande"},
     InterfaceTextRow{TextTarget::RoundMenu, u"Solving ro&und...", u"Ronda de &concurso..."},

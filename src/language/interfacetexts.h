@@ -28,6 +28,7 @@ enum class TextTarget {
     AlwaysOnTopMenu,
     WarnBeforeEndMenu,
     RepeatAlarmMenu,
+    CountPastZeroMenu,
     AttemptLogMenu,
     LargeDisplayMenu,
     RoundMenu,

@@ -16,6 +16,7 @@
 #include "problemdialog/nextproblemdialog.h"
 #include "resources/pictures.h"
 #include "roundwindow/rounddialogs.h"
+#include "session/overtimefigures.h"
 #include "shortcutpassthrough.h"
 #include "toolkit/fittedlabel.h"
 #include "toolkit/formdesign.h"
@@ -154,6 +155,11 @@ void Form1::createControls()
     m_checkpointTimer.setObjectName(QStringLiteral("CheckpointTimer"));
     m_checkpointTimer.setParent(this);
     m_checkpointTimer.setInterval(CountdownSession::CheckpointTimerMilliseconds);
+
+    m_overtimeTimer.setObjectName(QStringLiteral("OvertimeTimer"));
+    m_overtimeTimer.setParent(this);
+    m_overtimeTimer.setInterval(CountdownSession::OvertimeTimerMilliseconds);
+    m_overtimeTimer.setTimerType(Qt::PreciseTimer);
 }
 
 void Form1::createMenus()
@@ -191,6 +197,7 @@ void Form1::createOptionsMenu()
         = addOption("mnuSiempreVisibleItem", ProgramOption::AlwaysOnTop, m_services.canStayOnTop);
     m_mnuAvisoItem = addOption("mnuAvisoItem", ProgramOption::WarnBeforeEnd);
     m_mnuRepetirAlarmaItem = addOption("mnuRepetirAlarmaItem", ProgramOption::RepeatAlarm);
+    m_mnuContarItem = addOption("mnuContarItem", ProgramOption::CountPastZero);
     m_mnuRegistroItem = m_mnuOpcionesItem->addAction(QString());
     m_mnuRegistroItem->setObjectName(QStringLiteral("mnuRegistroItem"));
     m_mnuRegistroItem->setEnabled(m_services.attemptLog != nullptr);
@@ -385,6 +392,11 @@ void Form1::connectEvents()
             [this](bool running) { setRunning(m_checkpointTimer, running); });
     connect(&m_checkpointTimer, &QTimer::timeout, &m_session,
             &CountdownSession::checkpointTimerFired);
+    connect(&m_session, &CountdownSession::overtimeTimerChanged, this,
+            [this](bool running) { setRunning(m_overtimeTimer, running); });
+    connect(&m_overtimeTimer, &QTimer::timeout, &m_session, &CountdownSession::overtimeTimerFired);
+    connect(&m_session, &CountdownSession::overtimeShownChanged, this, &Form1::showOvertimeColour);
+    connect(&m_session, &CountdownSession::overtimeTicked, this, &Form1::showOvertime);
     // Every end of the event loop, also one that no window's close came before.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::closeRunningAttempt);
 
@@ -413,14 +425,35 @@ void Form1::resumeCountdown()
 
 void Form1::showWarningColour(bool shown)
 {
+    m_warningColour = shown;
+    showFiguresColour();
+}
+
+void Form1::showOvertimeColour(bool shown)
+{
+    m_overtimeColour = shown;
+    showFiguresColour();
+}
+
+// The warning and the overtime share one colour: both say the time is (nearly) up.
+void Form1::showFiguresColour()
+{
     // Orange-red: clearly not the usual text colour, and readable on a light or a dark window.
     QPalette warning;
     warning.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x00));
+    const bool shown = m_warningColour || m_overtimeColour;
     for (QLabel* figure : {m_Label3, m_Label4})
         figure->setPalette(shown ? warning : QPalette());
     m_warningShown = shown;
     if (m_largeDisplay)
         m_largeDisplay->showWarningColour(shown);
+}
+
+void Form1::showOvertime(int seconds)
+{
+    const OvertimeFigures figures = overtimeFigures(seconds);
+    m_Label3->showText(figures.minutes);
+    m_Label4->showText(figures.seconds);
 }
 
 void Form1::load()
@@ -492,6 +525,8 @@ void Form1::applyText(TextTarget target, const QString& text)
         return m_mnuAvisoItem->setText(text);
     case TextTarget::RepeatAlarmMenu:
         return m_mnuRepetirAlarmaItem->setText(text);
+    case TextTarget::CountPastZeroMenu:
+        return m_mnuContarItem->setText(text);
     case TextTarget::AttemptLogMenu:
         return m_mnuRegistroItem->setText(text);
     case TextTarget::LargeDisplayMenu:
@@ -620,6 +655,7 @@ void Form1::closeEvent(QCloseEvent* event)
         m_largeDisplay->close();
     m_Timer1.stop();
     m_alarmRepeatTimer.stop();
+    m_overtimeTimer.stop();
     if (m_services.screenAwake)
         m_services.screenAwake->release();
     closeRunningAttempt();

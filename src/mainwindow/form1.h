@@ -139,6 +139,9 @@ private:
     void startCountdown();
     void resumeCountdown();
     void showWarningColour(bool shown);
+    void showOvertimeColour(bool shown);
+    void showFiguresColour();
+    void showOvertime(int seconds);
     void focusEntryAfterMessage(bool alarm);
     void createRoundItems();
     void connectRoundItems();
@@ -181,6 +184,10 @@ private:
     QTimer m_alarmRepeatTimer;
     // Reads the clock for the attempt's time while it counts past the alarm, with no tick.
     QTimer m_checkpointTimer;
+    // Reads the overtime for the figures after the alarm, when the user wants it counted.
+    QTimer m_overtimeTimer;
+    bool m_warningColour = false;
+    bool m_overtimeColour = false;
 
     QMenu* m_mnuPelmoItem = nullptr;
     QMenu* m_mnuIdiomaItem = nullptr;
@@ -191,6 +198,7 @@ private:
     QAction* m_mnuSiempreVisibleItem = nullptr;
     QAction* m_mnuAvisoItem = nullptr;
     QAction* m_mnuRepetirAlarmaItem = nullptr;
+    QAction* m_mnuContarItem = nullptr;
     QAction* m_mnuRegistroItem = nullptr;
     QAction* m_mnuPantallaGrandeItem = nullptr;
     QAction* m_mnuRondaItem = nullptr;

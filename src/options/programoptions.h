@@ -7,7 +7,7 @@ class QSettings;
 namespace tavesko {
 
 // The choices of the Options menu, all off until the user turns them on.
-enum class ProgramOption { AlwaysOnTop, WarnBeforeEnd, RepeatAlarm };
+enum class ProgramOption { AlwaysOnTop, WarnBeforeEnd, RepeatAlarm, CountPastZero };
 
 // Each option and its key in the settings store, in the order of the enum: an option is its row.
 struct ProgramOptionKey {
@@ -18,6 +18,7 @@ inline constexpr std::array ProgramOptionKeys{
     ProgramOptionKey{ProgramOption::AlwaysOnTop, "options/alwaysOnTop"},
     ProgramOptionKey{ProgramOption::WarnBeforeEnd, "options/warnBeforeEnd"},
     ProgramOptionKey{ProgramOption::RepeatAlarm, "options/repeatAlarm"},
+    ProgramOptionKey{ProgramOption::CountPastZero, "options/countPastZero"},
 };
 
 // The options, remembered per user in the system's own settings store (the registry on Windows,

@@ -3,6 +3,8 @@
 #include "countdown/clock.h"
 #include "options/programoptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tavesko {
@@ -20,6 +22,8 @@ void CountdownSession::countdownStarted(double lengthSeconds)
 {
     // The round that ran closes with the attempt it ran as; a planned one begins with the new one.
     endRound();
+    countOvertime(false);
+    showOvertime(false);
     // A round's problems are its own: its countdown times no next problem, which waits for the
     // countdown after it.
     m_attempts.started(lengthSeconds, now(), !m_rounds.isPlanned());
@@ -35,6 +39,10 @@ void CountdownSession::countdownStarted(double lengthSeconds)
 void CountdownSession::countdownStopped()
 {
     m_attempts.stopped(now());
+    // The figures stop at the overtime written, read at the same instant.
+    if (m_overtimeCounting)
+        Q_EMIT overtimeTicked(static_cast<int>(std::floor(m_attempts.current()->overtimeSeconds)));
+    countOvertime(false);
     m_progress.ended();
     m_endWarning.stopped();
     showWarningColour();
@@ -82,6 +90,7 @@ void CountdownSession::countdownExpired(double, ExpiryCause cause)
     showWarningColour();
     setTicking(false);
     showProblems();
+    countOvertime(isOn(ProgramOption::CountPastZero) && m_attempts.isCounting());
     if (!isOn(ProgramOption::RepeatAlarm))
         return;
     m_alarmRepeat.alarmed(now());
@@ -109,9 +118,24 @@ void CountdownSession::checkpointTimerFired()
     m_attempts.ticked(now());
 }
 
+// The figures measured as the attempt's time is, from its checkpoint of the same clock.
+void CountdownSession::overtimeTimerFired()
+{
+    if (!m_overtimeCounting)
+        return;
+    const double reading = now();
+    m_attempts.ticked(reading);
+    const double over = m_attempts.runningTime(reading) - m_attempts.current()->lengthSeconds;
+    showOvertime(true);
+    Q_EMIT overtimeTicked(static_cast<int>(std::floor(std::max(0.0, over))));
+}
+
 void CountdownSession::optionsChanged()
 {
     showWarningColour();
+    // Turned off, the overtime stops counting and the figures keep what they read.
+    if (!isOn(ProgramOption::CountPastZero))
+        countOvertime(false);
 }
 
 void CountdownSession::end()
@@ -121,6 +145,7 @@ void CountdownSession::end()
     m_progress.ended();
     stopAlarmRepeat();
     runCheckpointTimer();
+    countOvertime(false);
     showProblems();
 }
 
@@ -214,6 +239,22 @@ void CountdownSession::runCheckpointTimer()
         return;
     m_checkpointTimerRuns = runs;
     Q_EMIT checkpointTimerChanged(runs);
+}
+
+void CountdownSession::countOvertime(bool counting)
+{
+    if (counting == m_overtimeCounting)
+        return;
+    m_overtimeCounting = counting;
+    Q_EMIT overtimeTimerChanged(counting);
+}
+
+void CountdownSession::showOvertime(bool shown)
+{
+    if (shown == m_overtimeShown)
+        return;
+    m_overtimeShown = shown;
+    Q_EMIT overtimeShownChanged(shown);
 }
 
 void CountdownSession::showProblems()

@@ -41,6 +41,10 @@ public:
     // AttemptRecorder::CheckpointSeconds.
     static constexpr int CheckpointTimerMilliseconds = 1000;
 
+    // With the option on, after the alarm the overtime shown is read this often, as the figures
+    // were while the countdown ran.
+    static constexpr int OvertimeTimerMilliseconds = 100;
+
     explicit CountdownSession(Services services, QObject* parent = nullptr);
 
     void countdownStarted(double lengthSeconds) override;
@@ -54,6 +58,8 @@ public:
     void repeatTimerFired();
     // The checkpoint timer the window runs at CheckpointTimerMilliseconds has fired.
     void checkpointTimerFired();
+    // The overtime timer the window runs at OvertimeTimerMilliseconds has fired.
+    void overtimeTimerFired();
     // An option was turned on or off.
     void optionsChanged();
     // The program ends, whichever way: the running attempt and round are closed, and only once.
@@ -81,6 +87,12 @@ Q_SIGNALS:
     void alarmRepeatBeepDue();
     // The checkpoint timer is to run, or to stop.
     void checkpointTimerChanged(bool running);
+    // The overtime timer is to run, or to stop.
+    void overtimeTimerChanged(bool running);
+    // The figures show the attempt's overtime, in the alarm's colour, or again the countdown's.
+    void overtimeShownChanged(bool shown);
+    // The attempt's whole seconds past its length, to show while overtimeShownChanged holds.
+    void overtimeTicked(int seconds);
     // Problems can be done, or no longer.
     void roundRunningChanged(bool running);
     // The round has ended, at its alarm once the time-expired message is closed, or with its last
@@ -99,6 +111,8 @@ private:
     void stopAlarmRepeat();
     void setTicking(bool ticking);
     void runCheckpointTimer();
+    void countOvertime(bool counting);
+    void showOvertime(bool shown);
     double timeUsed() const;
     void endRound();
     void announceRound();
@@ -114,6 +128,8 @@ private:
     bool m_repeating = false;
     bool m_ticking = false;
     bool m_checkpointTimerRuns = false;
+    bool m_overtimeCounting = false;
+    bool m_overtimeShown = false;
     bool m_roundRunning = false;
     // The problems as the window was last told of them.
     std::optional<Problem> m_nextProblemShown;

@@ -77,10 +77,77 @@ private Q_SLOTS:
 
     void repeatedAlarmLetsTheRealBoxClose();
 
+    void overtimeCountsOnPastTheAlarm_data();
+    void overtimeCountsOnPastTheAlarm();
+
     void focusGoesBackToTheEntryAfterABox_data();
     void focusGoesBackToTheEntryAfterABox();
     void enterEnterEnterRunsProblems();
 };
+
+void TestOptions::overtimeCountsOnPastTheAlarm_data()
+{
+    QTest::addColumn<bool>("on");
+    // After the first, the second and the sixty-third second past the alarm, then at the Stop.
+    QTest::addColumn<QStringList>("figures");
+    QTest::newRow("counted") << true << QStringList{"+00 01", "+00 02", "+01 03", "+01 04"};
+    QTest::newRow("option off") << false << QStringList{"00 00", "00 00", "00 00", "00 00"};
+}
+
+// The figures read the clock as the attempt's time does: the overtime stored is the one shown.
+void TestOptions::overtimeCountsOnPastTheAlarm()
+{
+    QFETCH(bool, on);
+    QFETCH(QStringList, figures);
+    QTemporaryDir logDir;
+    const QString path = logDir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    Form1Fixture f;
+    f.attemptLog = &log;
+    if (on)
+        action(f, QStringLiteral("mnuContarItem"))->trigger();
+    const QColor usual = figureColour(f);
+    runUpToTheEnd(f, 3);
+    f.tick(1.0);
+    // The alarm and its box as ever, and the figures at zero until the first reading past it.
+    QVERIFY(f.notifier.log.last().contains(QLatin1String("Time expired")));
+    QCOMPARE(f.figures(), QStringLiteral("00 00"));
+    auto* overtime = f.window().findChild<QTimer*>(QStringLiteral("OvertimeTimer"));
+    QCOMPARE(overtime->isActive(), on);
+    const auto secondPast = [&](double seconds) {
+        if (on)
+            for (double step = 0.0; step < seconds; step += 0.5)
+                f.fire(overtime, 0.5);
+        else
+            f.clock.advance(seconds);
+    };
+    secondPast(1.0);
+    QCOMPARE(f.figures(), figures.at(0));
+    QCOMPARE(figureColour(f) != usual, on);
+    secondPast(1.0);
+    QCOMPARE(f.figures(), figures.at(1));
+    secondPast(61.0);
+    QCOMPARE(f.figures(), figures.at(2));
+
+    // Stopped between two readings, the figures take the Stop's own.
+    f.clock.advance(1.2);
+    f.button("Command2")->click();
+    QCOMPARE(f.figures(), figures.at(3));
+    QVERIFY(!overtime->isActive());
+    f.clock.advance(5.0);
+    QCOMPARE(f.figures(), figures.at(3));
+
+    // The next Start shows the countdown's own figures in their own colour.
+    f.button("Command1")->click();
+    QCOMPARE(f.figures(), QStringLiteral("00 03"));
+    QCOMPARE(figureColour(f), usual);
+    QVERIFY(!overtime->isActive());
+    f.window().close();
+    log.waitForWrites();
+    const QList<Attempt> stored = SqliteAttemptStore(path).attempts();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(static_cast<int>(stored.last().overtimeSeconds), 64);
+}
 
 void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
 {
@@ -91,6 +158,7 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
                              << QStringList{"Siempre &visible",
                                             "&Aviso a 10 segundos del final",
                                             "Re&petir la alarma",
+                                            "Contar &después del final",
                                             "&Registro de intentos...",
                                             "Pantalla &grande",
                                             "",
@@ -104,6 +172,7 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
                              << QStringList{"Always on &top",
                                             "&Warn 10 seconds before the end",
                                             "&Repeat the alarm",
+                                            "Count on past &zero",
                                             "Attempt &log...",
                                             "Lar&ge display",
                                             "",
@@ -151,6 +220,7 @@ void TestOptions::optionsAreRememberedApartFromPelmoIni_data()
     QTest::newRow("always on top") << "mnuSiempreVisibleItem";
     QTest::newRow("warning") << "mnuAvisoItem";
     QTest::newRow("repeated alarm") << "mnuRepetirAlarmaItem";
+    QTest::newRow("overtime counted") << "mnuContarItem";
 }
 
 void TestOptions::optionsAreRememberedApartFromPelmoIni()
@@ -172,7 +242,8 @@ void TestOptions::optionsAreRememberedApartFromPelmoIni()
     QVERIFY(action(next, item)->isChecked());
     // Only the chosen option is on.
     int on = 0;
-    for (const char* name : {"mnuSiempreVisibleItem", "mnuAvisoItem", "mnuRepetirAlarmaItem"})
+    for (const char* name :
+         {"mnuSiempreVisibleItem", "mnuAvisoItem", "mnuRepetirAlarmaItem", "mnuContarItem"})
         on += action(next, QLatin1String(name))->isChecked() ? 1 : 0;
     QCOMPARE(on, 1);
 
