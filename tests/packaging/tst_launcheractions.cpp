@@ -1,9 +1,11 @@
 #include "contest/roundpreset.h"
 #include "countdown/clocktext.h"
+#include "endedprogram.h"
 
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The actions the installed desktop entry offers on a right-click: a few common lengths and every
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void everyActionStartsTheProgramFromTheMenu();
     void lengthsAreCommonOnesTheEntryTakes();
     void everyRoundHasItsActionUnderItsName();
+    void installedProgramTakesEveryAction_data();
+    void installedProgramTakesEveryAction();
 };
 
 void TestLauncherActions::everyActionStartsTheProgramFromTheMenu()
@@ -124,6 +128,28 @@ void TestLauncherActions::everyRoundHasItsActionUnderItsName()
         QCOMPARE(rounds[i].value(QStringLiteral("Name")), shortName(preset.english));
         QCOMPARE(rounds[i].value(QStringLiteral("Name[es]")), shortName(preset.spanish));
     }
+}
+
+void TestLauncherActions::installedProgramTakesEveryAction_data()
+{
+    QTest::addColumn<QString>("exec");
+    for (const Group& action : actions())
+        QTest::newRow(qPrintable(action.value(QStringLiteral("Name"))))
+            << action.value(QStringLiteral("Exec"));
+}
+
+// Each action's command started as the desktop starts it, in a home of the test's own: the
+// program takes its arguments, opens its window and ends normally.
+void TestLauncherActions::installedProgramTakesEveryAction()
+{
+    QFETCH(QString, exec);
+    QStringList arguments = QProcess::splitCommand(exec);
+    QCOMPARE(arguments.takeFirst(), QStringLiteral("tavesko"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QProcessEnvironment environment = withOwnUserFolders(dir.path());
+    endedprogram::runAndEnd(QStringLiteral(TAVESKO_STAGE_DIR) + QStringLiteral("/usr/bin/tavesko"),
+                            arguments, environment.value(QStringLiteral("HOME")), environment);
 }
 
 QTEST_GUILESS_MAIN(TestLauncherActions)
