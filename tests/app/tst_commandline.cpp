@@ -229,7 +229,7 @@ void TestCommandLine::refusedLengthInTheSettingsLanguage()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), errors);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), errors);
 }
 
 #if defined(Q_OS_LINUX)
