@@ -41,6 +41,24 @@ void TestSessionRestart::keepsTheSettingsPlace_data()
         << QStringList{"tavesko", "--user-settings"}
         << QStringList{"tavesko", "--user-settings", "-session", "10abc_1_2"}
         << QStringList{"tavesko", "--user-settings", "-session", "10abc_1_2"};
+    // Qt's command repeats the program's own arguments: a restored session would start again.
+    QTest::newRow("a length given at the start is not given again")
+        << QStringList{"tavesko", "--user-settings", "5:00"}
+        << QStringList{"tavesko", "--user-settings", "5:00", "-session", "10abc_1_2"}
+        << QStringList{"tavesko", "--user-settings", "-session", "10abc_1_2"};
+    QTest::newRow("nor a length after --start")
+        << QStringList{"tavesko", "--start", "90"}
+        << QStringList{"tavesko", "--start", "90", "-session", "10abc_1_2"}
+        << QStringList{"tavesko", "-session", "10abc_1_2"};
+    QTest::newRow("nor --start=LENGTH")
+        << QStringList{"tavesko", "--start=1:30"}
+        << QStringList{"tavesko", "--start=1:30", "-session", "10abc_1_2"}
+        << QStringList{"tavesko", "-session", "10abc_1_2"};
+    QTest::newRow("nor a round") << QStringList{"tavesko", "--user-settings", "--round", "isc"}
+                                 << QStringList{"tavesko", "--user-settings", "--round",
+                                                "isc",     "-session",        "10abc_1_2"}
+                                 << QStringList{"tavesko", "--user-settings", "-session",
+                                                "10abc_1_2"};
     QTest::newRow("no command: nothing to restart")
         << QStringList{"tavesko", "--user-settings"} << QStringList{} << QStringList{};
 }
