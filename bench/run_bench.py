@@ -87,8 +87,9 @@ class Programs:
         self.beeplag = os.path.join(build, "bench", "tavesko_bench_beeplag")
         self.attemptcost = os.path.join(build, "bench", "tavesko_bench_attemptcost")
         self.logwindow = os.path.join(build, "bench", "tavesko_bench_logwindow")
+        self.logatscale = os.path.join(build, "bench", "tavesko_bench_logatscale")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
-                     self.soak, self.beeplag, self.attemptcost, self.logwindow):
+                     self.soak, self.beeplag, self.attemptcost, self.logwindow, self.logatscale):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -298,6 +299,14 @@ def measure_log_window(programs):
     """The attempt log window opened on 10,000 attempts, beside it opened on an empty log."""
     log("attempt log window: 10,000 attempts against an empty log, alternating")
     return run_json([programs.logwindow], programs.environment(), timeout=600)
+
+
+def measure_log_at_scale(programs, runs):
+    """The log window on generated logs of 1,000, 100,000 and 500,000 attempts, in one run."""
+    log("attempt log window at scale: 1,000 / 100,000 / 500,000 attempts")
+    return run_json([programs.logatscale, "--runs", str(runs),
+                     "--folder", os.path.join(programs.home, "logs-at-scale")],
+                    programs.environment(), timeout=3600)
 
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
@@ -515,6 +524,8 @@ def table_rows(results, args):
                      f"{opened['empty_ms']:.1f} ms, empty log", f"{opened['ratio']:.2f}x",
                      "<= 300 ms", verdict(opened["open_ms"] <= 300)))
 
+    rows += log_at_scale_rows(results.get("log_at_scale"))
+
     soak = results["soak"]
     hours = args.soak_hours
     rows.append((f"Soak {hours:g} h: ticks, figures off", f"{soak['ticks']:,} / "
@@ -526,6 +537,39 @@ def table_rows(results, args):
                  "<= 64 KiB", verdict(abs(heap) <= 64 * 1024)))
     rows.append(("Soak: VmRSS growth after 1st min", f"{resident / 1024:+.1f} KiB", "", "",
                  "<= 64 KiB", verdict(abs(resident) <= 64 * 1024)))
+    return rows
+
+
+def log_at_scale_rows(scale):
+    """Each log's figures, the smallest log's beside them as the baseline of the same run."""
+    if not scale:
+        return []
+    rows = []
+    base = scale["logs"][0]
+    empty_mib = scale["empty_memory"]["rss_kib"] / MIB
+    for figures in scale["logs"]:
+        name = f"Log {figures['attempts']:,}"
+
+        def timed(key, label, target, limit, unit="ms", of="median"):
+            mine, smallest = figures[key][of], base[key][of]
+            ratio = f"{mine / smallest:.1f}x" if smallest else ""
+            rows.append((f"{name}: {label}", f"{mine:.1f} {unit} (max {figures[key]['max']:.1f})",
+                         f"{smallest:.1f} {unit}, {base['attempts']:,} log", ratio, target,
+                         verdict(figures[key]["max" if of == "median" else of] <= limit)))
+
+        timed("first_screen_ms", "first screen", "<= 300 ms", 300)
+        timed("far_row_ms", "step, to a far row", "<= 100 ms", 100)
+        timed("sort_ms", "step, sort by a column", "<= 100 ms", 100)
+        timed("day_ms", "step, change the day", "<= 100 ms", 100)
+        timed("statistics_ms", "statistics of all days", "<= 100 ms", 100)
+        timed("recording_us", "recording, window open, p99", "p99 < 1000 us", 1000, "us", "p99")
+        extra = figures["memory"]["rss_kib"] / MIB - empty_mib
+        rows.append((f"{name}: memory, window open", f"{figures['memory']['rss_kib'] / MIB:.1f} MiB "
+                     f"(peak {figures['memory']['peak_kib'] / MIB:.1f})",
+                     f"{empty_mib:.1f} MiB, empty log", f"{extra:+.1f} MiB", "<= +50 MiB",
+                     verdict(extra <= 50)))
+        rows.append((f"{name}: file size per attempt", f"{figures['bytes_per_attempt']:.0f} B",
+                     "", "", "", ""))
     return rows
 
 
@@ -578,6 +622,7 @@ def main():
                 "beep": measure_beep(programs, args.runs),
                 "attempt_cost": measure_attempt_cost(programs, args.runs),
                 "log_window": measure_log_window(programs),
+                "log_at_scale": measure_log_at_scale(programs, args.runs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:
@@ -612,6 +657,13 @@ def main():
               "Start: the store module loaded on the log's thread, and the first attempt "
               "committed into a new log, beside the same into another new log once the module "
               "is loaded.")
+    if results.get("log_at_scale"):
+        print("Log at scale: logs generated straight into the file, ~130 attempts a day with "
+              "problems, a round in 25 attempts and, where the layout has sets, 10 cycles of a "
+              "1,000-problem set; each step until the table is drawn again; recording is the "
+              "window thread's share of each Start and Stop (the hand-over and the window's "
+              "handling of the log's report); memory in a process of its own once the first "
+              "screen is drawn.")
     soak = results["soak"]
     print(f"Soak: {soak['ticks']:,} ticks over {soak['simulated_seconds'] / 3600:.2f} simulated "
           f"hours in {soak['wall_seconds']:.1f} s; heap in use by simulated hour (KiB): "
