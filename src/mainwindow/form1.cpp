@@ -452,8 +452,8 @@ void Form1::showFiguresColour()
 void Form1::showOvertime(int seconds)
 {
     const OvertimeFigures figures = overtimeFigures(seconds);
-    m_Label3->showText(figures.minutes);
-    m_Label4->showText(figures.seconds);
+    showMinutesFigure(figures.minutes);
+    showSecondsFigure(figures.seconds);
 }
 
 void Form1::load()

@@ -1,5 +1,6 @@
 #include "form1fixture.h"
 #include "roundwindow/rounddialogs.h"
+#include "sqlitestore/sqliteattemptstore.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -27,10 +28,21 @@ QString mainFigures(Form1Fixture& f)
     return f.figures().replace(QLatin1Char(' '), QLatin1Char(':'));
 }
 
+QColor colourOf(QWidget* display)
+{
+    return display->findChild<QLabel*>(QStringLiteral("figures"))
+        ->palette()
+        .color(QPalette::WindowText);
+}
+
 bool inWarningColour(QWidget* display)
 {
-    const QLabel* figures = display->findChild<QLabel*>(QStringLiteral("figures"));
-    return figures->palette().color(QPalette::WindowText) != QPalette().color(QPalette::WindowText);
+    return colourOf(display) != QPalette().color(QPalette::WindowText);
+}
+
+QColor mainColour(Form1Fixture& f)
+{
+    return f.find<QLabel>(QStringLiteral("Label4"))->palette().color(QPalette::WindowText);
 }
 
 QString problemLine(QWidget* display)
@@ -57,6 +69,8 @@ private Q_SLOTS:
     void menuTextInBothLanguages_data();
     void menuTextInBothLanguages();
     void followsTheMainWindow();
+    void overtimeCountedInBothWindows_data();
+    void overtimeCountedInBothWindows();
     void keysPressTheMainWindowsButtons_data();
     void keysPressTheMainWindowsButtons();
     void placeRemembered();
@@ -121,6 +135,64 @@ void TestLargeDisplayForm::followsTheMainWindow()
     QVERIFY(!inWarningColour(display));
     f.run(QStringLiteral("tick 31"));
     QCOMPARE(shown(display), mainFigures(f));
+}
+
+void TestLargeDisplayForm::overtimeCountedInBothWindows_data()
+{
+    QTest::addColumn<bool>("openedPastZero");
+    QTest::newRow("opened before the Start") << false;
+    QTest::newRow("opened in the overtime") << true;
+}
+
+// With Count on past zero, both windows count the overtime up after the alarm in its colour, stop
+// on the Stop's own reading, which the attempt log keeps, and show the countdown again at the next
+// Start.
+void TestLargeDisplayForm::overtimeCountedInBothWindows()
+{
+    QFETCH(bool, openedPastZero);
+    QTemporaryDir logDir;
+    const QString path = logDir.filePath(QStringLiteral("attempts.sqlite"));
+    AttemptLog log(path, &makeSqliteAttemptStore);
+    Form1Fixture f;
+    f.attemptLog = &log;
+    f.window().findChild<QAction*>(QStringLiteral("mnuContarItem"))->trigger();
+    const QColor usual = mainColour(f);
+    QWidget* display = openedPastZero ? nullptr : openDisplay(f);
+    f.run(QStringLiteral("type 3; start; ticks 3x1"));
+    QVERIFY(f.notifier.log.last().contains(QLatin1String("Time expired")));
+    auto* overtime = f.window().findChild<QTimer*>(QStringLiteral("OvertimeTimer"));
+    const auto secondsPast = [&](int seconds) {
+        for (int half = 0; half < 2 * seconds; ++half)
+            f.fire(overtime, 0.5);
+    };
+    secondsPast(2);
+    if (openedPastZero)
+        display = openDisplay(f);
+    QCOMPARE(f.figures(), QStringLiteral("+00 02"));
+    QCOMPARE(shown(display), QStringLiteral("+00:02"));
+    QVERIFY(mainColour(f) != usual);
+    QCOMPARE(colourOf(display), mainColour(f));
+    secondsPast(61);
+    QCOMPARE(f.figures(), QStringLiteral("+01 03"));
+    QCOMPARE(shown(display), QStringLiteral("+01:03"));
+
+    f.clock.advance(1.3);
+    QTest::keyClick(display, Qt::Key_Space);
+    QVERIFY(!overtime->isActive());
+    QCOMPARE(f.figures(), QStringLiteral("+01 04"));
+    QCOMPARE(shown(display), mainFigures(f));
+    QCOMPARE(colourOf(display), mainColour(f));
+
+    QTest::keyClick(display, Qt::Key_Return);
+    QCOMPARE(shown(display), QStringLiteral("00:03"));
+    QCOMPARE(shown(display), mainFigures(f));
+    QCOMPARE(mainColour(f), usual);
+    QVERIFY(!inWarningColour(display));
+    f.window().close();
+    log.waitForWrites();
+    const QList<Attempt> stored = SqliteAttemptStore(path).attempts();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(static_cast<int>(stored.last().overtimeSeconds), 64);
 }
 
 void TestLargeDisplayForm::keysPressTheMainWindowsButtons_data()
