@@ -1,12 +1,18 @@
 #include "contest/roundpreset.h"
 #include "countdown/clocktext.h"
 #include "endedprogram.h"
+#include "xserver.h"
 
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 // The actions the installed desktop entry offers on a right-click: a few common lengths and every
 // contest round the program knows, each in both languages and each a start of the program that
@@ -74,6 +80,71 @@ QString shortName(QStringView name)
     return name.left(name.indexOf(QLatin1Char(':'))).toString();
 }
 
+const QString EntryId = QStringLiteral("io.github.tavesko.Tavesko.desktop");
+
+// What each action must start: the countdown of a length, or a preset's round.
+struct ExpectedStart {
+    QString action;
+    double lengthSeconds;
+    QString preset;
+};
+
+QList<ExpectedStart> expectedStarts()
+{
+    QList<ExpectedStart> starts{{QStringLiteral("minutes-1"), 60, {}},
+                                {QStringLiteral("minutes-3"), 180, {}},
+                                {QStringLiteral("minutes-5"), 300, {}},
+                                {QStringLiteral("minutes-10"), 600, {}},
+                                {QStringLiteral("minutes-20"), 1200, {}}};
+    for (const tavesko::RoundPreset& preset : tavesko::roundPresets())
+        starts.append({QStringLiteral("round-") + preset.key.toString(),
+                       double(preset.lengthSeconds), preset.key.toString()});
+    return starts;
+}
+
+// The environment a desktop session gives its launcher: the staged install's programs on PATH
+// and its entries in XDG_DATA_DIRS, as /usr has them once the package is installed.
+QProcessEnvironment desktopEnvironment(QProcessEnvironment environment)
+{
+    const QString stage = QStringLiteral(TAVESKO_STAGE_DIR);
+    environment.insert(QStringLiteral("PATH"), stage + QStringLiteral("/usr/bin:")
+                                                   + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), stage + QStringLiteral("/usr/share"));
+    return environment;
+}
+
+// Runs GLib's launcher (tests/packaging/launch-action.py) and returns what it printed; fails the
+// calling test when it could not run or did not succeed.
+QByteArray launcher(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess launch;
+    launch.setProcessEnvironment(environment);
+    launch.start(QStringLiteral(TAVESKO_DEBIAN_PYTHON),
+                 QStringList{QStringLiteral(TAVESKO_LAUNCH_ACTION)} + arguments);
+    const bool ended = launch.waitForFinished(30000);
+    const QByteArray errors = launch.readAllStandardError();
+    if (!ended || launch.exitStatus() != QProcess::NormalExit || launch.exitCode() != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("GLib's launcher failed: ") + launch.errorString()
+                                + QLatin1Char(' ') + QString::fromLocal8Bit(errors)),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return launch.readAllStandardOutput();
+}
+
+// Waits for a program this process is the reaper of to end; its wait status, or -1 if it did not.
+int waitForEnd(pid_t pid)
+{
+    const QDeadlineTimer deadline(20000);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (deadline.hasExpired())
+            return -1;
+        QTest::qWait(20);
+    }
+    return status;
+}
+
 } // namespace
 
 class TestLauncherActions : public QObject {
@@ -85,6 +156,9 @@ private Q_SLOTS:
     void everyRoundHasItsActionUnderItsName();
     void installedProgramTakesEveryAction_data();
     void installedProgramTakesEveryAction();
+    void desktopOffersEveryAction();
+    void desktopStartsEachAction_data();
+    void desktopStartsEachAction();
 };
 
 void TestLauncherActions::everyActionStartsTheProgramFromTheMenu()
@@ -150,6 +224,78 @@ void TestLauncherActions::installedProgramTakesEveryAction()
     const QProcessEnvironment environment = withOwnUserFolders(dir.path());
     endedprogram::runAndEnd(QStringLiteral(TAVESKO_STAGE_DIR) + QStringLiteral("/usr/bin/tavesko"),
                             arguments, environment.value(QStringLiteral("HOME")), environment);
+}
+
+// GLib, which desktops launch entries through, reads the installed entry's actions as listed.
+void TestLauncherActions::desktopOffersEveryAction()
+{
+    QTemporaryDir dir;
+    const QByteArray listed
+        = launcher({EntryId}, desktopEnvironment(withOwnUserFolders(dir.path())));
+    QStringList expected;
+    for (const ExpectedStart& start : expectedStarts())
+        expected << start.action;
+    QCOMPARE(QString::fromUtf8(listed).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+}
+
+void TestLauncherActions::desktopStartsEachAction_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QString>("preset");
+    for (const ExpectedStart& start : expectedStarts())
+        QTest::newRow(qPrintable(start.action))
+            << start.action << start.lengthSeconds << start.preset;
+}
+
+// Each action launched as a desktop's right-click launches it, with the window on an X server:
+// the program that GLib starts runs the countdown of the action's length, or its round, which its
+// attempt log keeps, and ends normally at a request to end. The launched program is this test's
+// to reap: GLib leaves it to the nearest reaper once its launcher has gone.
+void TestLauncherActions::desktopStartsEachAction()
+{
+    QFETCH(QString, action);
+    QFETCH(double, length);
+    QFETCH(QString, preset);
+    QVERIFY(prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+    const XServer server;
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not start");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath(QStringLiteral("output.txt"));
+    const QByteArray printed = launcher({EntryId, action, output},
+                                        desktopEnvironment(server.programEnvironment(dir.path())));
+    if (QTest::currentTestFailed())
+        return;
+    const auto pid = static_cast<pid_t>(printed.trimmed().toLongLong());
+    QVERIFY2(pid > 0, printed.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(endedprogram::catchesSignal(pid, SIGTERM), 20000);
+    ::kill(pid, SIGTERM);
+    const int status = waitForEnd(pid);
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+             qPrintable(QStringLiteral("wait status %1: %2")
+                            .arg(status)
+                            .arg(QString::fromLocal8Bit(written.readAll()))));
+
+    const QString logPath = dir.filePath(QStringLiteral("data/tavesko/attempts.sqlite"));
+    QVERIFY(QFile::exists(logPath));
+    {
+        QSqlDatabase log = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), logPath);
+        log.setDatabaseName(logPath);
+        QVERIFY(log.open());
+        QSqlQuery attempts(QStringLiteral("SELECT length_seconds FROM attempts"), log);
+        QVERIFY(attempts.next());
+        QCOMPARE(attempts.value(0).toDouble(), length);
+        QVERIFY(!attempts.next());
+        QSqlQuery rounds(QStringLiteral("SELECT preset FROM rounds"), log);
+        QCOMPARE(rounds.next() ? rounds.value(0).toString() : QString(), preset);
+        QVERIFY(!rounds.next());
+    }
+    QSqlDatabase::removeDatabase(logPath);
+    // The menu's own start: the settings in the user's configuration folder.
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("config/tavesko/pelmo.ini"))));
 }
 
 QTEST_GUILESS_MAIN(TestLauncherActions)
