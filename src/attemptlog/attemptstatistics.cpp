@@ -1,6 +1,10 @@
 #include "attemptstatistics.h"
 
+#include "attemptsolved.h"
+#include "training/solvedtime.h"
+
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace tavesko {
@@ -65,6 +69,41 @@ AttemptStatistics statisticsOf(const QList<Attempt>& attempts, std::optional<QDa
     if (!usedInTime.empty()) {
         statistics.bestUsedSeconds = *std::min_element(usedInTime.begin(), usedInTime.end());
         statistics.medianUsedSeconds = medianOf(std::move(usedInTime));
+    }
+    return statistics;
+}
+
+SolvingStatistics solvingStatisticsOf(const QList<Attempt>& attempts, double limitSeconds)
+{
+    SolvingStatistics statistics;
+    int withinLimit = 0;
+    struct OfGenre {
+        int inTime = 0;
+        std::vector<double> times;
+    };
+    std::array<OfGenre, GenreTable.size()> genres;
+    for (const Attempt& attempt : attempts) {
+        ++statistics.attempts;
+        if (isSolvedWithin(attempt, limitSeconds))
+            ++withinLimit;
+        if (!attempt.problem)
+            continue;
+        OfGenre& ofGenre = genres[std::size_t(attempt.problem->genre)];
+        ofGenre.times.push_back(solvedTime(attempt));
+        if (isSolvedWithin(attempt, attempt.lengthSeconds))
+            ++ofGenre.inTime;
+    }
+    if (statistics.attempts > 0)
+        statistics.shareWithinLimit = double(withinLimit) / statistics.attempts;
+    for (const auto& row : GenreTable) {
+        const OfGenre& ofGenre = genres[std::size_t(row.value)];
+        if (ofGenre.times.empty())
+            continue;
+        const auto count = int(ofGenre.times.size());
+        statistics.genres.append({.genre = row.value,
+                                  .attempts = count,
+                                  .medianSeconds = medianWithFailures(ofGenre.times),
+                                  .shareInTime = double(ofGenre.inTime) / count});
     }
     return statistics;
 }

@@ -8,9 +8,21 @@ namespace {
 
 const QDate Day(2026, 12, 19);
 
+std::optional<Genre> genreOfWord(const QString& word)
+{
+    if (word == QLatin1String("m2"))
+        return Genre::MateIn2;
+    if (word == QLatin1String("m3"))
+        return Genre::MateIn3;
+    if (word == QLatin1String("study"))
+        return Genre::Study;
+    return std::nullopt;
+}
+
 // "in 30" is an attempt in time of 300 s that used 30 s, begun on the day shown just before the
 // next day's start; "@-1" puts it a day before, "early" just after its day's start, "len0" gives
-// it a length of 0 s. "over 310", "open 5" and "interrupted 12" likewise.
+// it a length of 0 s. "over 310", "open 5" and "interrupted 12" likewise. "m2", "m3" or "study"
+// gives it a problem of that genre, not marked unless "solved" or "unsolved" follows.
 QList<Attempt> attemptsOf(const QString& list, QDate day)
 {
     QList<Attempt> attempts;
@@ -26,7 +38,12 @@ QList<Attempt> attemptsOf(const QString& list, QDate day)
         QDate begun = day;
         bool early = false;
         for (const QString& word : words.mid(2)) {
-            if (word.startsWith(u'@'))
+            if (const auto genre = genreOfWord(word))
+                attempt.problem = Problem{.label = QStringLiteral("7"), .genre = *genre};
+            else if (word == QLatin1String("solved") || word == QLatin1String("unsolved"))
+                attempt.problem->outcome
+                    = word == QLatin1String("solved") ? Outcome::Solved : Outcome::NotSolved;
+            else if (word.startsWith(u'@'))
                 begun = day.addDays(word.mid(1).toInt());
             else if (word.startsWith(QLatin1String("len")))
                 attempt.lengthSeconds = word.mid(3).toDouble();
@@ -50,6 +67,8 @@ class TestAttemptStatistics : public QObject {
 private Q_SLOTS:
     void countsMedianAndBest_data();
     void countsMedianAndBest();
+    void solvedWithinLimitAndPerGenre_data();
+    void solvedWithinLimitAndPerGenre();
 };
 
 void TestAttemptStatistics::countsMedianAndBest_data()
@@ -116,6 +135,61 @@ void TestAttemptStatistics::countsMedianAndBest()
                                             .inTime = inTime,
                                             .medianUsedSeconds = noneIfNegative(median),
                                             .bestUsedSeconds = noneIfNegative(best)}));
+}
+
+// Each genre as "genre attempts median share", the median "-" when not reached.
+void TestAttemptStatistics::solvedWithinLimitAndPerGenre_data()
+{
+    QTest::addColumn<QString>("attempts");
+    QTest::addColumn<double>("limit");
+    // -1: none.
+    QTest::addColumn<double>("shareWithinLimit");
+    QTest::addColumn<QStringList>("genres");
+    QTest::newRow("no attempts") << "" << 300.0 << -1.0 << QStringList{};
+    QTest::newRow("plain countdowns: in time within the limit, the rest never")
+        << "in 100; in 200; over 400; interrupted 10; open 5" << 150.0 << 0.2 << QStringList{};
+    QTest::newRow("the limit itself is within it")
+        << "in 150; in 150.1" << 150.0 << 0.5 << QStringList{};
+    QTest::newRow("a length of zero never solves")
+        << "in 0 len0; in 10" << 300.0 << 0.5 << QStringList{};
+    QTest::newRow("the outcome marked decides, over the result")
+        << "over 400 m2 solved; in 100 m2 unsolved; in 120 m2; over 350 m2; in 50 m2" << 500.0
+        << 0.6 << QStringList{"m2 5 400 0.4"};
+    QTest::newRow("per genre, in the table's order; no problem, no genre")
+        << "in 90 study; in 200 m3; in 100 m2; over 320 m2; in 60 m2 solved; in 30; interrupted "
+           "5 m3"
+        << 100.0 << 0.5714 << QStringList{"m2 3 100 0.6667", "m3 2 - 0.5", "study 1 90 1"};
+    QTest::newRow("half not solved: the median is not reached")
+        << "in 10 m2; over 310 m2; in 20 m2; open 3 m2" << 300.0 << 0.5
+        << QStringList{"m2 4 - 0.5"};
+}
+
+void TestAttemptStatistics::solvedWithinLimitAndPerGenre()
+{
+    QFETCH(QString, attempts);
+    QFETCH(double, limit);
+    QFETCH(double, shareWithinLimit);
+    QFETCH(QStringList, genres);
+    const QList<Attempt> fixture = attemptsOf(attempts, Day);
+
+    const SolvingStatistics statistics = solvingStatisticsOf(fixture, limit);
+
+    QCOMPARE(statistics.attempts, fixture.size());
+    if (shareWithinLimit < 0)
+        QCOMPARE(statistics.shareWithinLimit, std::nullopt);
+    else
+        QCOMPARE(qRound(*statistics.shareWithinLimit * 10000), qRound(shareWithinLimit * 10000));
+    QStringList found;
+    for (const GenreStatistics& genre : statistics.genres)
+        found << QStringLiteral("%1 %2 %3 %4")
+                     .arg(genre.genre == Genre::MateIn2   ? "m2"
+                          : genre.genre == Genre::MateIn3 ? "m3"
+                                                          : "study")
+                     .arg(genre.attempts)
+                     .arg(genre.medianSeconds ? QString::number(*genre.medianSeconds)
+                                              : QStringLiteral("-"))
+                     .arg(QString::number(genre.shareInTime, 'g', 4));
+    QCOMPARE(found, genres);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptStatistics)
