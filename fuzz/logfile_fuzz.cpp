@@ -50,9 +50,18 @@ Round newRound(qint64 attemptId)
     return round;
 }
 
+ProblemSet newSet()
+{
+    ProblemSet set;
+    set.name = QStringLiteral("Set A");
+    set.created = newAttempt().began;
+    set.problems << SetProblem{.label = QStringLiteral("1"), .genre = Genre::MateIn2};
+    return set;
+}
+
 // Every other call the log's thread makes, on what the store read.
 void useEveryCall(SqliteAttemptStore& store, const QList<Attempt>& attempts,
-                  const QList<Round>& rounds)
+                  const QList<Round>& rounds, const QList<ProblemSet>& sets)
 {
     store.changedElsewhere();
     for (const Attempt& attempt : attempts) {
@@ -71,6 +80,13 @@ void useEveryCall(SqliteAttemptStore& store, const QList<Attempt>& attempts,
     }
     if (!rounds.isEmpty())
         store.removeRounds({rounds.front().id});
+    for (ProblemSet set : sets) {
+        store.attemptsOfSet(set.id);
+        set.scheduleDays = {1};
+        store.updateSet(set);
+    }
+    if (!sets.isEmpty())
+        store.removeSet(sets.front().id);
     store.changedElsewhere();
 }
 
@@ -80,6 +96,7 @@ void checkLog(const QString& path, const QByteArray& content, const QString& inp
     const bool opened = store.open();
     const QList<Attempt> attempts = store.attempts();
     const QList<Round> rounds = store.rounds();
+    const QList<ProblemSet> sets = store.sets();
     const AttemptLogStatus status = store.status();
 
     expect(opened == status.writable, "a log is written exactly when it opened", input);
@@ -92,12 +109,13 @@ void checkLog(const QString& path, const QByteArray& content, const QString& inp
         expect(QFileInfo::exists(path), "a file not moved aside stays where it was", input);
     }
     if (!status.readable)
-        expect(attempts.isEmpty() && rounds.isEmpty(), "nothing is shown of an unreadable file",
-               input);
+        expect(attempts.isEmpty() && rounds.isEmpty() && sets.isEmpty(),
+               "nothing is shown of an unreadable file", input);
 
-    useEveryCall(store, attempts, rounds);
+    useEveryCall(store, attempts, rounds, sets);
     const std::optional<qint64> added = store.insert(newAttempt());
     store.insertRound(newRound(added.value_or(0)));
+    store.insertSet(newSet());
 }
 
 } // namespace

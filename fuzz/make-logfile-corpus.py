@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds of the log file fuzzer into fuzz/corpus/logfile/: small logs of each layout
 the store has had (1: the attempts, 2: their notes, 3: the runs that own them, 4: their problems
-and the contest rounds), one of a newer layout, each as SQLite leaves it with the rollback journal
+and the contest rounds, 5: the sets of problems and each attempt's place in one), one of a newer
+layout, each as SQLite leaves it with the rollback journal
 and in WAL mode, and spoilt copies of them: cut short within and between pages, and a page
 overwritten.
 Usage: python3 fuzz/make-logfile-corpus.py"""
@@ -30,6 +31,15 @@ STEPS = [
      "CREATE TABLE round_problems (round_id INTEGER NOT NULL, position INTEGER NOT NULL,"
      " label TEXT NOT NULL, genre TEXT NOT NULL, outcome TEXT NOT NULL, split_seconds REAL,"
      " points REAL, PRIMARY KEY (round_id, position))"],
+    ["ALTER TABLE attempts ADD COLUMN set_id INTEGER",
+     "ALTER TABLE attempts ADD COLUMN set_cycle INTEGER",
+     "ALTER TABLE attempts ADD COLUMN set_position INTEGER",
+     "CREATE TABLE problem_sets (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
+     " created TEXT NOT NULL, schedule TEXT NOT NULL DEFAULT '28,14,7,4,2,1')",
+     "CREATE TABLE set_problems (set_id INTEGER NOT NULL, position INTEGER NOT NULL,"
+     " label TEXT NOT NULL, genre TEXT NOT NULL, PRIMARY KEY (set_id, position))",
+     "CREATE INDEX attempts_set ON attempts(set_id, set_cycle, set_position)"
+     " WHERE set_id IS NOT NULL"],
     ["ALTER TABLE attempts ADD COLUMN board TEXT",
      "CREATE TABLE boards (id INTEGER PRIMARY KEY, fen TEXT)"],
 ]
@@ -61,6 +71,8 @@ def make_log(layout, wal):
             db.execute(f"UPDATE attempts SET owner = '{OWNER}'")
         if layout >= 4:
             add_problems_and_rounds(db)
+        if layout >= 5:
+            add_sets(db)
         db.execute(f"PRAGMA user_version={layout}")
         db.commit()
         db.close()
@@ -88,6 +100,22 @@ def add_problems_and_rounds(db):
     ])
 
 
+def add_sets(db):
+    """Two sets, one with a schedule of its own; three attempts done in the first, over two
+    cycles."""
+    db.executemany("INSERT INTO problem_sets (name, created, schedule) VALUES (?, ?, ?)", [
+        ("Set A", "2026-11-01T09:00:00.000Z", "28,14,7,4,2,1"),
+        ("Tactics 1-300", "2026-11-02T09:00:00.000Z", "10,5"),
+    ])
+    db.executemany("INSERT INTO set_problems VALUES (?, ?, ?, ?)", [
+        (1, 0, "Problemist 2024, 17", "mate in 2"),
+        (1, 1, "Problemist 2024, 18", "study"),
+        (2, 0, "1", "other"),
+    ])
+    db.executemany("UPDATE attempts SET set_id = ?, set_cycle = ?, set_position = ? WHERE id = ?",
+                   [(1, 1, 0, 1), (1, 1, 1, 2), (1, 2, 0, 3)])
+
+
 def write(name, content):
     with open(os.path.join(CORPUS, name), "wb") as seed:
         seed.write(content)
@@ -106,7 +134,7 @@ def main():
             name = f"layout{layout}-{'wal' if wal else 'rollback'}"
             log = make_log(layout, wal)
             write(name, log)
-            if wal or layout not in (1, 3, 4):
+            if wal or layout not in (1, 3, 4, 5):
                 continue
             write(f"{name}-cut-in-header", log[:60])
             write(f"{name}-cut-in-page", log[:PAGE + PAGE // 2])

@@ -10,6 +10,16 @@
 
 namespace tavesko {
 
+// Where an attempt stands in a set of problems: the set, the pass through it (from 1) and the
+// problem's place in the set (from 0).
+struct SetPlace {
+    qint64 setId = 0;
+    int cycle = 1;
+    int position = 0;
+
+    friend bool operator==(const SetPlace&, const SetPlace&) = default;
+};
+
 // One countdown the user ran, from its Start to the next Start or the end of the program.
 struct Attempt {
     // The log's own number for it; 0 until the log has stored it.
@@ -27,6 +37,8 @@ struct Attempt {
     std::optional<Problem> problem;
     // The contest round it ran as; 0 for none.
     qint64 roundId = 0;
+    // None unless it was done as part of a set.
+    std::optional<SetPlace> setPlace;
 
     friend bool operator==(const Attempt&, const Attempt&) = default;
 };

@@ -75,7 +75,8 @@ std::optional<Attempt> attemptOf(QStringList record, csv::Marks marks, bool with
                    .overtimeSeconds = *overtime,
                    .note = csv::plainText(record[Note]),
                    .problem = *problem,
-                   .roundId = 0};
+                   .roundId = 0,
+                   .setPlace = std::nullopt};
 }
 
 } // namespace

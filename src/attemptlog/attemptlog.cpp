@@ -36,6 +36,7 @@ AttemptLog::AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* par
     qRegisterMetaType<AttemptLogStatus>();
     qRegisterMetaType<QList<Round>>();
     qRegisterMetaType<std::optional<Problem>>();
+    qRegisterMetaType<QList<ProblemSet>>();
 }
 
 AttemptLog::~AttemptLog()
@@ -135,6 +136,55 @@ void AttemptLog::removeRounds(const QList<qint64>& ids)
 {
     post([this, ids](AttemptStore& store) {
         afterChange(store, store.removeRounds(ids), [this, ids] { Q_EMIT roundsRemoved(ids); });
+    });
+}
+
+void AttemptLog::requestSets()
+{
+    post([this](AttemptStore& store) {
+        QList<ProblemSet> sets = store.sets();
+        afterJob(store);
+        QMetaObject::invokeMethod(
+            this, [this, sets = std::move(sets)] { Q_EMIT setsLoaded(sets); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AttemptLog::addSet(const ProblemSet& set)
+{
+    post([this, set](AttemptStore& store) {
+        const std::optional<qint64> id = store.insertSet(set);
+        ProblemSet stored = set;
+        stored.id = id.value_or(0);
+        afterChange(store, id.has_value(), [this, stored] { Q_EMIT setAdded(stored); });
+    });
+}
+
+void AttemptLog::updateSet(const ProblemSet& set)
+{
+    post([this, set](AttemptStore& store) {
+        afterChange(store, store.updateSet(set), [this, set] { Q_EMIT setUpdated(set); });
+    });
+}
+
+void AttemptLog::removeSet(qint64 id)
+{
+    post([this, id](AttemptStore& store) {
+        afterChange(store, store.removeSet(id), [this, id] { Q_EMIT setRemoved(id); });
+    });
+}
+
+void AttemptLog::requestAttemptsOfSet(qint64 setId)
+{
+    post([this, setId](AttemptStore& store) {
+        QList<Attempt> attempts = store.attemptsOfSet(setId);
+        afterJob(store);
+        QMetaObject::invokeMethod(
+            this,
+            [this, setId, attempts = std::move(attempts)] {
+                Q_EMIT attemptsOfSetLoaded(setId, attempts);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "contest/round.h"
 #include "roundsink.h"
 #include "runningproblem.h"
+#include "training/problemset.h"
 
 #include <QList>
 #include <QObject>
@@ -52,6 +53,14 @@ public:
     // Answered with roundsLoaded, newest first.
     void requestRounds();
     void removeRounds(const QList<qint64>& ids);
+    // Answered with setsLoaded, oldest first.
+    void requestSets();
+    void addSet(const ProblemSet& set);
+    // Its name and schedule.
+    void updateSet(const ProblemSet& set);
+    void removeSet(qint64 id);
+    // Answered with attemptsOfSetLoaded, oldest first.
+    void requestAttemptsOfSet(qint64 setId);
     // While on, the log's thread looks about once a second whether another copy of the program
     // changed the file, and emits changed() if it did; off until asked, so that an idle program
     // never wakes for it.
@@ -87,6 +96,13 @@ Q_SIGNALS:
     // also of a round deleted meanwhile, which nothing is written back for.
     void roundUpdated(const tavesko::Round& round);
     void roundsRemoved(const QList<qint64>& ids);
+    void setsLoaded(const QList<tavesko::ProblemSet>& sets);
+    // A set made, with its id.
+    void setAdded(const tavesko::ProblemSet& set);
+    void setUpdated(const tavesko::ProblemSet& set);
+    // Its attempts are kept, no longer part of a set.
+    void setRemoved(qint64 id);
+    void attemptsOfSetLoaded(qint64 setId, const QList<tavesko::Attempt>& attempts);
     // The log's content changed in a way the signals above do not tell, such as another copy of
     // the program writing it: an open log window reads it again.
     void changed();

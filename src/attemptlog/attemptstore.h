@@ -4,6 +4,7 @@
 #include "attemptlogstatus.h"
 #include "contest/problem.h"
 #include "contest/round.h"
+#include "training/problemset.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +31,8 @@ public:
 
     // The new attempt's id, or none when it could not be written.
     virtual std::optional<qint64> insert(const Attempt& attempt) = 0;
-    // Writes the time used, result, overtime and problem of the attempt with the given id.
+    // Writes the time used, result, overtime, problem and set place of the attempt with the given
+    // id.
     virtual bool update(const Attempt& attempt) = 0;
     virtual bool setNote(qint64 id, const QString& note) = 0;
     // None takes the problem away: the attempt becomes a plain countdown again.
@@ -50,6 +52,18 @@ public:
     // Newest first, each with its problems in order; read even where the log cannot be written.
     virtual QList<Round> rounds() = 0;
     virtual bool removeRounds(const QList<qint64>& ids) = 0;
+
+    // The new set's id, with its problems written, or none when it could not be written.
+    virtual std::optional<qint64> insertSet(const ProblemSet& set) = 0;
+    // Writes the name and schedule of the set with the given id: its problems are fixed once made.
+    virtual bool updateSet(const ProblemSet& set) = 0;
+    // Oldest first, each with its problems in order; read even where the log cannot be written.
+    virtual QList<ProblemSet> sets() = 0;
+    // Its attempts stay in the log, no longer part of a set.
+    virtual bool removeSet(qint64 id) = 0;
+    // The attempts done as part of the set, of every cycle, oldest first; read even where the log
+    // cannot be written.
+    virtual QList<Attempt> attemptsOfSet(qint64 setId) = 0;
 
     virtual const AttemptLogStatus& status() const = 0;
 

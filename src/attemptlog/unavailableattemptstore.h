@@ -23,6 +23,11 @@ public:
     bool updateRound(const Round&) override { return false; }
     QList<Round> rounds() override { return {}; }
     bool removeRounds(const QList<qint64>&) override { return false; }
+    std::optional<qint64> insertSet(const ProblemSet&) override { return std::nullopt; }
+    bool updateSet(const ProblemSet&) override { return false; }
+    QList<ProblemSet> sets() override { return {}; }
+    bool removeSet(qint64) override { return false; }
+    QList<Attempt> attemptsOfSet(qint64) override { return {}; }
 
     const AttemptLogStatus& status() const override { return m_status; }
     bool changedElsewhere() override { return false; }

@@ -45,7 +45,8 @@ const std::array<QString, 2> ReadOnlyForms{QStringLiteral("mode=ro"),
 // goes through the steps after it, all in one transaction: the first made the attempts, the second
 // gave them a note, the third the run that owns them, the fourth the problem each timed (none
 // where the columns are NULL, as in every attempt before) and the contest rounds with their
-// problems, owned by runs as the attempts are.
+// problems, owned by runs as the attempts are, the fifth the sets of problems and each attempt's
+// place in one (none where NULL).
 const std::array<QStringList, SqliteAttemptStore::SchemaVersion> MigrationSteps{{
     {QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                     " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
@@ -65,11 +66,23 @@ const std::array<QStringList, SqliteAttemptStore::SchemaVersion> MigrationSteps{
                     " position INTEGER NOT NULL, label TEXT NOT NULL, genre TEXT NOT NULL,"
                     " outcome TEXT NOT NULL, split_seconds REAL, points REAL,"
                     " PRIMARY KEY (round_id, position))")},
+    {QStringLiteral("ALTER TABLE attempts ADD COLUMN set_id INTEGER"),
+     QStringLiteral("ALTER TABLE attempts ADD COLUMN set_cycle INTEGER"),
+     QStringLiteral("ALTER TABLE attempts ADD COLUMN set_position INTEGER"),
+     QStringLiteral("CREATE TABLE problem_sets (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                    " name TEXT NOT NULL, created TEXT NOT NULL,"
+                    " schedule TEXT NOT NULL DEFAULT '28,14,7,4,2,1')"),
+     QStringLiteral("CREATE TABLE set_problems (set_id INTEGER NOT NULL,"
+                    " position INTEGER NOT NULL, label TEXT NOT NULL, genre TEXT NOT NULL,"
+                    " PRIMARY KEY (set_id, position))"),
+     QStringLiteral("CREATE INDEX attempts_set ON attempts(set_id, set_cycle, set_position)"
+                    " WHERE set_id IS NOT NULL")},
 }};
 
 // The first layout with each of these.
 constexpr int NoteLayout = 2;
 constexpr int ProblemLayout = 4;
+constexpr int SetLayout = 5;
 
 // "attempts.sqlite.<owner>.lock" beside the log.
 QString ownerLockPath(const QString& path, const QString& owner)
@@ -146,6 +159,11 @@ QString idsText(const QList<qint64>& ids)
     return numbers.join(QStringLiteral(", "));
 }
 
+QString setText(const ProblemSet& set)
+{
+    return QStringLiteral("the set \"%1\" of %2 problems").arg(set.name).arg(set.problems.size());
+}
+
 QString roundText(const Round& round)
 {
     return QStringLiteral("the round \"%1\" begun %2, %3 s used")
@@ -167,6 +185,11 @@ QVariant nullText()
 QVariant nullNumber()
 {
     return QVariant(QMetaType::fromType<double>());
+}
+
+QVariant nullInteger()
+{
+    return QVariant(QMetaType::fromType<qint64>());
 }
 
 QVariant numberOrNull(const std::optional<double>& number)
@@ -195,8 +218,48 @@ Problem problemOf(const QVariant& label, const QVariant& genre, const QVariant& 
             .outcome = outcomeFromWord(outcome.toString()).value_or(Outcome::NotMarked)};
 }
 
-// Binds what an attempt keeps, from when it began to its problem, in the order of the columns the
-// inserts name.
+// The set, cycle and position; all NULL for none.
+void bindSetPlace(QSqlQuery& query, const std::optional<SetPlace>& place)
+{
+    query.addBindValue(place ? QVariant(place->setId) : nullInteger());
+    query.addBindValue(place ? QVariant(place->cycle) : nullInteger());
+    query.addBindValue(place ? QVariant(place->position) : nullInteger());
+}
+
+std::optional<SetPlace> setPlaceOf(const QVariant& setId, const QVariant& cycle,
+                                   const QVariant& position)
+{
+    if (setId.isNull())
+        return std::nullopt;
+    return SetPlace{
+        .setId = setId.toLongLong(), .cycle = cycle.toInt(), .position = position.toInt()};
+}
+
+// "28,14,7,4,2,1"
+QString scheduleText(const QList<int>& days)
+{
+    QStringList numbers;
+    for (const int day : days)
+        numbers << QString::number(day);
+    return numbers.join(u',');
+}
+
+// A schedule that is not a list of whole days, as no version writes, stands as the default one.
+QList<int> scheduleOf(const QString& text)
+{
+    QList<int> days;
+    for (const QString& number : text.split(u',')) {
+        bool whole = false;
+        const int day = number.trimmed().toInt(&whole);
+        if (!whole || day <= 0)
+            return ProblemSet().scheduleDays;
+        days << day;
+    }
+    return days;
+}
+
+// Binds what an attempt keeps, from when it began to its set place, in the order of the columns
+// the inserts name.
 void bindAttempt(QSqlQuery& query, const Attempt& attempt, const QString& owner)
 {
     query.addBindValue(beganText(attempt.began));
@@ -207,6 +270,7 @@ void bindAttempt(QSqlQuery& query, const Attempt& attempt, const QString& owner)
     query.addBindValue(plainText(attempt.note));
     query.addBindValue(owner);
     bindProblem(query, attempt.problem);
+    bindSetPlace(query, attempt.setPlace);
 }
 
 // What a round problem keeps beside its round and place, in the order of the columns the writes
@@ -253,6 +317,11 @@ QString attemptColumns(int layout)
     else
         columns << QStringLiteral("NULL") << QStringLiteral("NULL") << QStringLiteral("NULL")
                 << QStringLiteral("NULL");
+    if (layout >= SetLayout)
+        columns << QStringLiteral("set_id") << QStringLiteral("set_cycle")
+                << QStringLiteral("set_position");
+    else
+        columns << QStringLiteral("NULL") << QStringLiteral("NULL") << QStringLiteral("NULL");
     return columns.join(QStringLiteral(", "));
 }
 
@@ -269,7 +338,24 @@ Attempt attemptAt(const QSqlQuery& query)
             .problem = label.isNull()
                            ? std::nullopt
                            : std::optional(problemOf(label, query.value(8), query.value(9))),
-            .roundId = query.value(10).toLongLong()};
+            .roundId = query.value(10).toLongLong(),
+            .setPlace = setPlaceOf(query.value(11), query.value(12), query.value(13))};
+}
+
+ProblemSet setAt(const QSqlQuery& query)
+{
+    return {.id = query.value(0).toLongLong(),
+            .name = query.value(1).toString(),
+            .created = beganOf(query.value(2)),
+            .problems = {},
+            .scheduleDays = scheduleOf(query.value(3).toString())};
+}
+
+// A word of a later version reads as the genre that says least.
+SetProblem setProblemAt(const QSqlQuery& query)
+{
+    return {.label = query.value(1).toString(),
+            .genre = genreFromWord(query.value(2).toString()).value_or(Genre::Other)};
 }
 
 Round roundAt(const QSqlQuery& query)
@@ -363,15 +449,15 @@ SqliteAttemptStore::Failure SqliteAttemptStore::openConnection(const QString& na
 
 // What a log that cannot be written holds, read without making or changing anything beside it.
 // An unreadable file stays where it is: it cannot be moved aside.
-template <typename Rows>
-Rows SqliteAttemptStore::readOnly(Rows (SqliteAttemptStore::*select)())
+template <typename Select>
+auto SqliteAttemptStore::readOnly(Select select) -> decltype(select())
 {
-    Rows found;
+    decltype(select()) found;
     for (const QString& form : ReadOnlyForms) {
         const Failure failure
             = openConnection(uriName(m_path, form, m_vfs), ReadOnlyConnectOptions);
         if (failure == Failure::None || failure == Failure::Newer)
-            found = (this->*select)();
+            found = select();
         closeFile();
         if (failure == Failure::Unreadable)
             m_status.readable = false;
@@ -610,7 +696,8 @@ std::optional<qint64> SqliteAttemptStore::insert(const Attempt& attempt)
         QSqlQuery query(m_database);
         query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
                                      " result, overtime_seconds, note, owner, problem_label,"
-                                     " genre, outcome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                     " genre, outcome, set_id, set_cycle, set_position)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         bindAttempt(query, attempt, m_owner);
         if (write(query))
             return query.lastInsertId().toLongLong();
@@ -625,11 +712,13 @@ bool SqliteAttemptStore::update(const Attempt& attempt)
         QSqlQuery query(m_database);
         query.prepare(QStringLiteral("UPDATE attempts SET used_seconds = ?, result = ?,"
                                      " overtime_seconds = ?, problem_label = ?, genre = ?,"
-                                     " outcome = ? WHERE id = ?"));
+                                     " outcome = ?, set_id = ?, set_cycle = ?, set_position = ?"
+                                     " WHERE id = ?"));
         query.addBindValue(attempt.usedSeconds);
         query.addBindValue(resultWord(attempt.result));
         query.addBindValue(attempt.overtimeSeconds);
         bindProblem(query, attempt.problem);
+        bindSetPlace(query, attempt.setPlace);
         query.addBindValue(attempt.id);
         if (write(query))
             return true;
@@ -685,7 +774,8 @@ bool SqliteAttemptStore::insertWithIds(const QList<Attempt>& attempts)
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("INSERT INTO attempts (id, began, length_seconds, used_seconds,"
                                  " result, overtime_seconds, note, owner, problem_label, genre,"
-                                 " outcome) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 " outcome, set_id, set_cycle, set_position)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Attempt& attempt : attempts) {
         query.addBindValue(attempt.id);
         bindAttempt(query, attempt, m_owner);
@@ -709,12 +799,21 @@ bool SqliteAttemptStore::clear()
 QList<Attempt> SqliteAttemptStore::attempts()
 {
     if (!open())
-        return readOnly(&SqliteAttemptStore::selectAttempts);
+        return readOnly([this] { return selectAttempts(); });
     closeInterruptedOfOthers();
     return selectAttempts();
 }
 
 QList<Attempt> SqliteAttemptStore::selectAttempts()
+{
+    return selectAttemptsWhere({}, QStringLiteral("began DESC, id DESC"));
+}
+
+// Only those the condition keeps, none when it names what the file's layout has not; the
+// condition's own values bound in order.
+QList<Attempt> SqliteAttemptStore::selectAttemptsWhere(const QString& condition,
+                                                       const QString& order,
+                                                       const QVariantList& values)
 {
     QList<Attempt> found;
     QSqlQuery query(m_database);
@@ -724,8 +823,13 @@ QList<Attempt> SqliteAttemptStore::selectAttempts()
                                " LEFT JOIN (SELECT attempt_id, max(id) AS round_id FROM rounds"
                                " GROUP BY attempt_id) ON attempt_id = attempts.id")
                                                          : QString();
-    if (!run(query, QStringLiteral("SELECT %1 FROM attempts%2 ORDER BY began DESC, id DESC")
-                        .arg(attemptColumns(m_fileLayout), rounds)))
+    query.prepare(QStringLiteral("SELECT %1 FROM attempts%2%3 ORDER BY %4")
+                      .arg(attemptColumns(m_fileLayout), rounds,
+                           condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition,
+                           order));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!run(query))
         return found;
     while (query.next())
         found << attemptAt(query);
@@ -822,7 +926,7 @@ bool SqliteAttemptStore::updateRound(const Round& round)
 QList<Round> SqliteAttemptStore::rounds()
 {
     if (!open())
-        return readOnly(&SqliteAttemptStore::selectRounds);
+        return readOnly([this] { return selectRounds(); });
     closeInterruptedOfOthers();
     return selectRounds();
 }
@@ -870,6 +974,130 @@ bool SqliteAttemptStore::removeRounds(const QList<qint64>& ids)
     }
     return reportUnwritten(
         [&ids] { return QStringLiteral("the removal of rounds ") + idsText(ids); });
+}
+
+std::optional<qint64> SqliteAttemptStore::insertSet(const ProblemSet& set)
+{
+    if (open() && m_database.transaction()) {
+        const std::optional<qint64> id = insertSetRow(set);
+        if (id && writeSetProblems(*id, set.problems) && m_database.commit())
+            return id;
+        m_database.rollback();
+    }
+    reportUnwritten([&set] { return setText(set); });
+    return std::nullopt;
+}
+
+std::optional<qint64> SqliteAttemptStore::insertSetRow(const ProblemSet& set)
+{
+    QSqlQuery query(m_database);
+    query.prepare(
+        QStringLiteral("INSERT INTO problem_sets (name, created, schedule) VALUES (?, ?, ?)"));
+    query.addBindValue(plainText(set.name));
+    query.addBindValue(beganText(set.created));
+    query.addBindValue(scheduleText(set.scheduleDays));
+    if (!write(query))
+        return std::nullopt;
+    return query.lastInsertId().toLongLong();
+}
+
+bool SqliteAttemptStore::writeSetProblems(qint64 setId, const QList<SetProblem>& problems)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral(
+        "INSERT INTO set_problems (set_id, position, label, genre) VALUES (?, ?, ?, ?)"));
+    for (qsizetype position = 0; position < problems.size(); ++position) {
+        query.addBindValue(setId);
+        query.addBindValue(position);
+        query.addBindValue(plainText(problems[position].label));
+        query.addBindValue(genreWord(problems[position].genre));
+        if (!write(query))
+            return false;
+    }
+    return true;
+}
+
+bool SqliteAttemptStore::updateSet(const ProblemSet& set)
+{
+    if (open()) {
+        QSqlQuery query(m_database);
+        query.prepare(
+            QStringLiteral("UPDATE problem_sets SET name = ?, schedule = ? WHERE id = ?"));
+        query.addBindValue(plainText(set.name));
+        query.addBindValue(scheduleText(set.scheduleDays));
+        query.addBindValue(set.id);
+        if (write(query))
+            return true;
+    }
+    return reportUnwritten([&set] { return setText(set); });
+}
+
+QList<ProblemSet> SqliteAttemptStore::sets()
+{
+    if (!open())
+        return readOnly([this] { return selectSets(); });
+    return selectSets();
+}
+
+QList<ProblemSet> SqliteAttemptStore::selectSets()
+{
+    QList<ProblemSet> found;
+    if (m_fileLayout < SetLayout)
+        return found;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT id, name, created, schedule FROM problem_sets"
+                                   " ORDER BY created, id")))
+        return found;
+    QHash<qint64, qsizetype> places;
+    while (query.next()) {
+        found << setAt(query);
+        places.insert(found.back().id, found.size() - 1);
+    }
+    if (!run(query, QStringLiteral("SELECT set_id, label, genre FROM set_problems"
+                                   " ORDER BY set_id, position")))
+        return {};
+    while (query.next()) {
+        const auto place = places.constFind(query.value(0).toLongLong());
+        if (place != places.constEnd())
+            found[*place].problems << setProblemAt(query);
+    }
+    return found;
+}
+
+bool SqliteAttemptStore::removeSet(qint64 id)
+{
+    if (open() && m_database.transaction()) {
+        QSqlQuery query(m_database);
+        bool written = true;
+        for (const QString& statement :
+             {QStringLiteral("UPDATE attempts SET set_id = NULL, set_cycle = NULL,"
+                             " set_position = NULL WHERE set_id = ?"),
+              QStringLiteral("DELETE FROM set_problems WHERE set_id = ?"),
+              QStringLiteral("DELETE FROM problem_sets WHERE id = ?")}) {
+            query.prepare(statement);
+            query.addBindValue(id);
+            written = written && write(query);
+        }
+        if (written && m_database.commit())
+            return true;
+        m_database.rollback();
+    }
+    return reportUnwritten([id] { return QStringLiteral("the removal of set %1").arg(id); });
+}
+
+QList<Attempt> SqliteAttemptStore::attemptsOfSet(qint64 setId)
+{
+    const auto select = [this, setId] {
+        if (m_fileLayout < SetLayout)
+            return QList<Attempt>();
+        return selectAttemptsWhere(QStringLiteral("set_id = ?"), QStringLiteral("began, id"),
+                                   {setId});
+    };
+    if (!open())
+        return readOnly(select);
+    closeInterruptedOfOthers();
+    return select();
 }
 
 bool SqliteAttemptStore::changedElsewhere()

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ namespace tavesko {
 class SqliteAttemptStore final : public AttemptStore {
 public:
     // The version of the file's layout this program writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     // Nothing is opened yet. The file is reached through SQLite's default file system layer, or
     // the one named (as "unix-dotfile", which has no shared memory).
@@ -55,6 +56,12 @@ public:
     // finished first.
     QList<Round> rounds() override;
     bool removeRounds(const QList<qint64>& ids) override;
+    std::optional<qint64> insertSet(const ProblemSet& set) override;
+    bool updateSet(const ProblemSet& set) override;
+    QList<ProblemSet> sets() override;
+    bool removeSet(qint64 id) override;
+    // Oldest first, as attempts() closes those of runs that died first.
+    QList<Attempt> attemptsOfSet(qint64 setId) override;
 
     const AttemptLogStatus& status() const override { return m_status; }
     bool changedElsewhere() override;
@@ -78,9 +85,14 @@ private:
     bool anotherRunHoldsTheLog() const;
     void closeFile();
     bool moveAside();
-    template <typename Rows>
-    Rows readOnly(Rows (SqliteAttemptStore::*select)());
+    template <typename Select>
+    auto readOnly(Select select) -> decltype(select());
     QList<Attempt> selectAttempts();
+    QList<Attempt> selectAttemptsWhere(const QString& condition, const QString& order,
+                                       const QVariantList& values = {});
+    QList<ProblemSet> selectSets();
+    std::optional<qint64> insertSetRow(const ProblemSet& set);
+    bool writeSetProblems(qint64 setId, const QList<SetProblem>& problems);
     QList<Round> selectRounds();
     bool insertWithIds(const QList<Attempt>& attempts);
     std::optional<qint64> insertRoundRow(const Round& round);

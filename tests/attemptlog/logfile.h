@@ -71,7 +71,8 @@ inline void spoilTablePages(const QString& path)
 }
 
 // A file as an earlier version of the program laid it out, one attempt still running when that
-// program died: the first layout had no notes, the second no owners, the third no problems.
+// program died: the first layout had no notes, the second no owners, the third no problems, the
+// fourth no sets.
 inline void writeEarlierLayout(const QString& path, int version)
 {
     LogFile file(path);
@@ -93,12 +94,34 @@ inline void writeEarlierLayout(const QString& path, int version)
         file.run(QStringLiteral(
             "UPDATE attempts SET owner = '9b2f0c1e-3d4a-4f5b-8c6d-7e8f9a0b1c2d' WHERE id >= 2"));
     }
+    if (version >= 4) {
+        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN problem_label TEXT"));
+        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN genre TEXT"));
+        file.run(QStringLiteral("ALTER TABLE attempts ADD COLUMN outcome TEXT"));
+        file.run(QStringLiteral("UPDATE attempts SET problem_label = 'Problemist 2024, 17',"
+                                " genre = 'mate in 2', outcome = 'solved' WHERE id = 1"));
+        file.run(QStringLiteral("CREATE TABLE rounds (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                " attempt_id INTEGER, preset TEXT NOT NULL DEFAULT '',"
+                                " name TEXT NOT NULL, began TEXT NOT NULL,"
+                                " length_seconds REAL NOT NULL, used_seconds REAL NOT NULL,"
+                                " finished INTEGER NOT NULL DEFAULT 0, owner TEXT)"));
+        file.run(QStringLiteral("INSERT INTO rounds VALUES (1, 3, 'wcsc-1', 'World championship,"
+                                " round 1: three mates in 2', '2026-12-01T10:20:00.000Z', 1200,"
+                                " 75.25, 1, '9b2f0c1e-3d4a-4f5b-8c6d-7e8f9a0b1c2d')"));
+        file.run(QStringLiteral("CREATE TABLE round_problems (round_id INTEGER NOT NULL,"
+                                " position INTEGER NOT NULL, label TEXT NOT NULL,"
+                                " genre TEXT NOT NULL, outcome TEXT NOT NULL, split_seconds REAL,"
+                                " points REAL, PRIMARY KEY (round_id, position))"));
+        file.run(QStringLiteral("INSERT INTO round_problems VALUES"
+                                " (1, 0, 'A', 'mate in 2', 'solved', 40.5, 5),"
+                                " (1, 1, 'B', 'mate in 2', 'not marked', NULL, NULL)"));
+    }
     file.run(QStringLiteral("PRAGMA user_version=%1").arg(version));
 }
 
-// A log laid out by a later version of the program than this one: the attempts and rounds as this
-// version keeps them, with a column and a table it does not know, and an attempt and a round left
-// open by a run that died.
+// A log laid out by a later version of the program than this one: the attempts, rounds and sets as
+// this version keeps them, with a column and a table it does not know, and an attempt and a round
+// left open by a run that died.
 inline void writeNewerLayout(const QString& path)
 {
     LogFile file(path);
@@ -107,12 +130,24 @@ inline void writeNewerLayout(const QString& path)
                             " used_seconds REAL NOT NULL, result TEXT NOT NULL,"
                             " overtime_seconds REAL NOT NULL DEFAULT 0,"
                             " note TEXT NOT NULL DEFAULT '', owner TEXT, problem_label TEXT,"
-                            " genre TEXT, outcome TEXT, board TEXT)"));
+                            " genre TEXT, outcome TEXT, set_id INTEGER, set_cycle INTEGER,"
+                            " set_position INTEGER, board TEXT)"));
     file.run(QStringLiteral(
         "INSERT INTO attempts VALUES"
         " (1, '2026-12-01T10:00:00.000Z', 300, 10.5, 'in time', 0, 'first', NULL,"
-        " 'Problemist 2024, 17', 'mate in 2', 'solved', 'e4'),"
-        " (2, '2026-12-01T10:10:00.000Z', 300, 20, 'open', 0, '', NULL, NULL, NULL, NULL, '')"));
+        " 'Problemist 2024, 17', 'mate in 2', 'solved', 1, 2, 0, 'e4'),"
+        " (2, '2026-12-01T10:10:00.000Z', 300, 20, 'open', 0, '', NULL, NULL, NULL, NULL,"
+        " NULL, NULL, NULL, '')"));
+    file.run(QStringLiteral("CREATE TABLE problem_sets (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                            " name TEXT NOT NULL, created TEXT NOT NULL,"
+                            " schedule TEXT NOT NULL DEFAULT '28,14,7,4,2,1', colour TEXT)"));
+    file.run(QStringLiteral("INSERT INTO problem_sets VALUES"
+                            " (1, 'Set A', '2026-11-01T09:00:00.000Z', '7,3', 'blue')"));
+    file.run(QStringLiteral("CREATE TABLE set_problems (set_id INTEGER NOT NULL,"
+                            " position INTEGER NOT NULL, label TEXT NOT NULL,"
+                            " genre TEXT NOT NULL, PRIMARY KEY (set_id, position))"));
+    file.run(QStringLiteral("INSERT INTO set_problems VALUES (1, 0, 'Problemist 2024, 17',"
+                            " 'mate in 2'), (1, 1, '2', 'proof game')"));
     file.run(QStringLiteral("CREATE TABLE rounds (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                             " attempt_id INTEGER, preset TEXT NOT NULL DEFAULT '',"
                             " name TEXT NOT NULL, began TEXT NOT NULL,"

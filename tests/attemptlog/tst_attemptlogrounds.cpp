@@ -51,6 +51,17 @@ public:
     {
         return seen(), m_store.removeRounds(ids);
     }
+    std::optional<qint64> insertSet(const ProblemSet& set) override
+    {
+        return seen(), m_store.insertSet(set);
+    }
+    bool updateSet(const ProblemSet& set) override { return seen(), m_store.updateSet(set); }
+    QList<ProblemSet> sets() override { return seen(), m_store.sets(); }
+    bool removeSet(qint64 id) override { return seen(), m_store.removeSet(id); }
+    QList<Attempt> attemptsOfSet(qint64 setId) override
+    {
+        return seen(), m_store.attemptsOfSet(setId);
+    }
     const AttemptLogStatus& status() const override { return m_store.status(); }
     bool changedElsewhere() override { return seen(), m_store.changedElsewhere(); }
     void setClosingFlag(const std::atomic<bool>* closing) override
@@ -125,6 +136,7 @@ private Q_SLOTS:
     void roundWhoseBeginningWasNotWrittenChangesNothing();
     void problemsAndRoundsEditedFromTheLogWindow();
     void problemEditedWhileItsAttemptRunsStands();
+    void setsAndTheirAttemptsThroughTheLogsThread();
 };
 
 // The round the recorder begins gets its id and its attempt's on the log's thread; each change
@@ -283,6 +295,58 @@ void TestAttemptLogRounds::problemEditedWhileItsAttemptRunsStands()
     f.log.attemptChanged(next);
     QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 3, AnswerTimeout);
     QCOMPARE(updated.at(2).at(0).value<Attempt>().problem, std::optional(recorded));
+}
+
+// A set made, an attempt recorded in it, the set renamed and removed: each said once written, with
+// the set's id filled in on the log's thread, and nothing done on the window's.
+void TestAttemptLogRounds::setsAndTheirAttemptsThroughTheLogsThread()
+{
+    LogFixture f;
+    QSignalSpy setAdded(&f.log, &AttemptLog::setAdded);
+    ProblemSet set;
+    set.name = QStringLiteral("Set A");
+    set.created = roundAttempt().began;
+    set.problems = {{.label = QStringLiteral("1"), .genre = Genre::MateIn2},
+                    {.label = QStringLiteral("2"), .genre = Genre::Study}};
+    f.log.addSet(set);
+    QVERIFY(setAdded.wait(AnswerTimeout));
+    set.id = setAdded.at(0).at(0).value<ProblemSet>().id;
+    QVERIFY(set.id > 0);
+
+    Attempt attempt = roundAttempt();
+    attempt.problem = Problem{.label = QStringLiteral("2"), .genre = Genre::Study};
+    attempt.setPlace = SetPlace{.setId = set.id, .cycle = 2, .position = 1};
+    QSignalSpy attemptUpdated(&f.log, &AttemptLog::attemptUpdated);
+    f.log.attemptBegun(attempt);
+    attempt.usedSeconds = 80;
+    attempt.result = AttemptResult::InTime;
+    f.log.attemptChanged(attempt);
+    QVERIFY(attemptUpdated.wait(AnswerTimeout));
+    attempt.id = attemptUpdated.at(0).at(0).value<Attempt>().id;
+
+    QSignalSpy attemptsOfSet(&f.log, &AttemptLog::attemptsOfSetLoaded);
+    f.log.requestAttemptsOfSet(set.id);
+    QVERIFY(attemptsOfSet.wait(AnswerTimeout));
+    QCOMPARE(attemptsOfSet.at(0).at(0).toLongLong(), set.id);
+    QCOMPARE(attemptsOfSet.at(0).at(1).value<QList<Attempt>>(), QList<Attempt>{attempt});
+
+    QSignalSpy setUpdated(&f.log, &AttemptLog::setUpdated);
+    set.name = QStringLiteral("Set B");
+    set.scheduleDays = {7};
+    f.log.updateSet(set);
+    QVERIFY(setUpdated.wait(AnswerTimeout));
+    QSignalSpy setsLoaded(&f.log, &AttemptLog::setsLoaded);
+    f.log.requestSets();
+    QVERIFY(setsLoaded.wait(AnswerTimeout));
+    QCOMPARE(setsLoaded.at(0).at(0).value<QList<ProblemSet>>(), QList<ProblemSet>{set});
+
+    QSignalSpy setRemoved(&f.log, &AttemptLog::setRemoved);
+    f.log.removeSet(set.id);
+    QVERIFY(setRemoved.wait(AnswerTimeout));
+    QCOMPARE(setRemoved.at(0).at(0).toLongLong(), set.id);
+    LogFile file(f.path);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM attempts WHERE set_id IS NULL")), 1);
+    QCOMPARE(f.windowThreadCalls.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptLogRounds)

@@ -26,6 +26,11 @@ QStringList quotedRows(LogFile& file, const QString& table, const QStringList& c
 
 const QStringList AttemptColumnsBeforeProblems{"id",           "began",  "length_seconds",
                                                "used_seconds", "result", "overtime_seconds"};
+const QStringList RoundColumns{"id",           "attempt_id", "preset",
+                               "name",         "began",      "length_seconds",
+                               "used_seconds", "finished",   "owner"};
+const QStringList RoundProblemColumns{"round_id", "position",      "label", "genre",
+                                      "outcome",  "split_seconds", "points"};
 
 // A sound log whose table pages are then overwritten, as a failing disk might leave it.
 void writeCorruptLog(const QString& path)
@@ -52,6 +57,11 @@ QStringList rowsOf(AttemptStore& store)
                             outcomeWord(attempt.problem->outcome));
         if (attempt.roundId != 0)
             row += QStringLiteral(" round %1").arg(attempt.roundId);
+        if (attempt.setPlace)
+            row += QStringLiteral(" set %1 cycle %2 at %3")
+                       .arg(attempt.setPlace->setId)
+                       .arg(attempt.setPlace->cycle)
+                       .arg(attempt.setPlace->position);
         rows << row;
     }
     return rows;
@@ -98,6 +108,29 @@ Round roundOf(const QString& preset, const QDateTime& began, qint64 attemptId)
     return round;
 }
 
+// A set of the given labels, each a mate in 2, made at noon UTC on the day given.
+ProblemSet setOf(const QStringList& labels, const QString& name = QStringLiteral("Set A"),
+                 const QDate& made = QDate(2026, 12, 1))
+{
+    ProblemSet set;
+    set.name = name;
+    set.created = QDateTime(made, QTime(12, 0), Qt::UTC);
+    for (const QString& label : labels)
+        set.problems << SetProblem{.label = label, .genre = Genre::MateIn2};
+    return set;
+}
+
+Attempt setAttempt(qint64 setId, int cycle, int position, const QDateTime& began)
+{
+    Attempt attempt = attemptOf(300, 30 + position, AttemptResult::InTime);
+    attempt.began = began;
+    attempt.problem = Problem{.label = QString::number(position + 1),
+                              .genre = Genre::MateIn2,
+                              .outcome = Outcome::Solved};
+    attempt.setPlace = SetPlace{.setId = setId, .cycle = cycle, .position = position};
+    return attempt;
+}
+
 } // namespace
 
 class TestAttemptStore : public QObject {
@@ -120,6 +153,9 @@ private Q_SLOTS:
     void roundsAreWrittenAndRead();
     void roundDeletedMeanwhileGetsNothingBack();
     void roundsOfDeadRunsAreFinished();
+    void setsAreWrittenAndRead();
+    void setPlacesAreWrittenAndRead();
+    void removedSetLeavesItsAttempts();
 };
 
 void TestAttemptStore::bringsLayoutUpToDate_data()
@@ -139,6 +175,10 @@ void TestAttemptStore::bringsLayoutUpToDate_data()
         << "third"
         << QStringList{"3 75.25 over time []", "2 42 interrupted []",
                        "1 120.5 in time [Problem 4]"};
+    QTest::newRow("fourth layout, with a problem and a round")
+        << "fourth"
+        << QStringList{"3 75.25 over time [] round 1", "2 42 interrupted []",
+                       "1 120.5 in time [Problem 4] {Problemist 2024, 17, mate in 2, solved}"};
 }
 
 void TestAttemptStore::bringsLayoutUpToDate()
@@ -149,7 +189,7 @@ void TestAttemptStore::bringsLayoutUpToDate()
     const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     if (before == QLatin1String("empty"))
         writeFile(path, {});
-    const qsizetype layout = QStringList{"first", "second", "third"}.indexOf(before) + 1;
+    const qsizetype layout = QStringList{"first", "second", "third", "fourth"}.indexOf(before) + 1;
     if (layout > 0)
         writeEarlierLayout(path, int(layout));
     QStringList oldColumns = AttemptColumnsBeforeProblems;
@@ -157,17 +197,26 @@ void TestAttemptStore::bringsLayoutUpToDate()
         oldColumns << "note";
     if (layout >= 3)
         oldColumns << "owner";
+    if (layout >= 4)
+        oldColumns << "problem_label"
+                   << "genre"
+                   << "outcome";
     QStringList oldRows;
+    QStringList oldRounds;
     if (layout > 0) {
         LogFile file(path);
         oldRows = quotedRows(file, "attempts", oldColumns);
         QCOMPARE(oldRows.size(), 3);
+        if (layout >= 4)
+            oldRounds = quotedRows(file, "rounds", RoundColumns)
+                        + quotedRows(file, "round_problems", RoundProblemColumns);
     }
 
     SqliteAttemptStore store(path);
     QVERIFY(store.open());
     QCOMPARE(rowsOf(store), rows);
-    QCOMPARE(store.rounds(), QList<Round>());
+    QCOMPARE(store.rounds().size(), layout >= 4 ? 1 : 0);
+    QCOMPARE(store.sets(), QList<ProblemSet>());
 
     LogFile file(path);
     QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(),
@@ -177,8 +226,17 @@ void TestAttemptStore::bringsLayoutUpToDate()
     // Each old value as it was, but the one open attempt's result; the new columns NULL.
     oldRows.replaceInStrings(QStringLiteral("'open'"), QStringLiteral("'interrupted'"));
     QCOMPARE(quotedRows(file, "attempts", oldColumns), oldRows);
-    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM attempts WHERE problem_label IS NOT"
-                                       " NULL OR genre IS NOT NULL OR outcome IS NOT NULL")),
+    if (layout >= 4)
+        QCOMPARE(quotedRows(file, "rounds", RoundColumns)
+                     + quotedRows(file, "round_problems", RoundProblemColumns),
+                 oldRounds);
+    else
+        QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM attempts WHERE problem_label IS"
+                                           " NOT NULL OR genre IS NOT NULL OR outcome IS NOT"
+                                           " NULL")),
+                 0);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM attempts WHERE set_id IS NOT NULL"
+                                       " OR set_cycle IS NOT NULL OR set_position IS NOT NULL")),
              0);
 
     // The layout takes what this version writes.
@@ -186,12 +244,20 @@ void TestAttemptStore::bringsLayoutUpToDate()
     attempt.problem = Problem{.label = QStringLiteral("Problemist 2024, 17"),
                               .genre = Genre::Helpmate,
                               .outcome = Outcome::Solved};
+    const std::optional<qint64> setId = store.insertSet(setOf({"1", "2"}));
+    QVERIFY(setId.has_value());
+    attempt.setPlace = SetPlace{.setId = *setId, .cycle = 1, .position = 1};
     const std::optional<qint64> id = store.insert(attempt);
     QVERIFY(id.has_value());
-    QVERIFY(store.insertRound(roundOf(QStringLiteral("wcsc-4"), attempt.began, *id)).has_value());
-    QCOMPARE(
-        rowsOf(store).front(),
-        QStringLiteral("%1 1 in time [] {Problemist 2024, 17, helpmate, solved} round 1").arg(*id));
+    const std::optional<qint64> roundId
+        = store.insertRound(roundOf(QStringLiteral("wcsc-4"), attempt.began, *id));
+    QVERIFY(roundId.has_value());
+    QCOMPARE(rowsOf(store).front(),
+             QStringLiteral("%1 1 in time [] {Problemist 2024, 17, helpmate, solved} round %2 set"
+                            " %3 cycle 1 at 1")
+                 .arg(*id)
+                 .arg(*roundId)
+                 .arg(*setId));
 }
 
 void TestAttemptStore::movesUnreadableFileAside_data()
@@ -247,7 +313,19 @@ void TestAttemptStore::newerLayoutIsReadNeverWritten()
     // the layout.
     QCOMPARE(rowsOf(store), (QStringList{"2 20 open [] round 1",
                                          "1 10.5 in time [first] {Problemist 2024, 17, mate in 2,"
-                                         " solved}"}));
+                                         " solved} set 1 cycle 2 at 0"}));
+    const QList<ProblemSet> sets = store.sets();
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.front().name, "Set A");
+    QCOMPARE(sets.front().created, QDateTime(QDate(2026, 11, 1), QTime(9, 0), Qt::UTC));
+    QCOMPARE(sets.front().scheduleDays, (QList<int>{7, 3}));
+    QCOMPARE(sets.front().problems,
+             (QList<SetProblem>{{.label = "Problemist 2024, 17", .genre = Genre::MateIn2},
+                                {.label = "2", .genre = Genre::Other}}));
+    QCOMPARE(store.attemptsOfSet(1).size(), 1);
+    QCOMPARE(store.insertSet(sets.front()), std::nullopt);
+    QVERIFY(!store.updateSet(sets.front()));
+    QVERIFY(!store.removeSet(1));
     QCOMPARE(roundRowsOf(store), QStringList{"1 national-2 attempt 2 used 20: A mate in 3 solved"
                                              " 12.5 5; B other not marked - -"});
     QCOMPARE(store.insert(attemptOf(60, 1, AttemptResult::InTime)), std::nullopt);
@@ -550,6 +628,105 @@ void TestAttemptStore::roundsOfDeadRunsAreFinished()
     dying.reset();
     QVERIFY(store.changedElsewhere());
     QCOMPARE(finished(), (QStringList{"wcsc-2 1", "wcsc-1 1"}));
+}
+
+void TestAttemptStore::setsAreWrittenAndRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    ProblemSet older = setOf({"Problemist 2024, 17", "", "Problemist 2024, 19"});
+    older.problems[1].genre = Genre::Study;
+    ProblemSet newer = setOf({"1"}, QStringLiteral("Tactics \"300\""), QDate(2026, 12, 2));
+    newer.scheduleDays = {10, 5};
+    // Stored as it is made: the newer one first.
+    newer.id = store.insertSet(newer).value_or(0);
+    older.id = store.insertSet(older).value_or(0);
+    QVERIFY(newer.id > 0);
+    QVERIFY(older.id > newer.id);
+    QCOMPARE(store.sets(), (QList<ProblemSet>{older, newer}));
+
+    older.name = QStringLiteral("Set B");
+    older.scheduleDays = {3};
+    // Only the name and schedule: the problems stay as made.
+    ProblemSet edited = older;
+    edited.problems.removeLast();
+    QVERIFY(store.updateSet(edited));
+    QCOMPARE(store.sets(), (QList<ProblemSet>{older, newer}));
+
+    LogFile file(path);
+    QCOMPARE(
+        file.value(QStringLiteral("SELECT schedule FROM problem_sets WHERE id = %1").arg(older.id)),
+        "3");
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM set_problems")), 4);
+}
+
+// Begun with its place, changed with the attempt, put back as it was; each set's attempts of
+// every cycle, oldest first.
+void TestAttemptStore::setPlacesAreWrittenAndRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    const qint64 set = store.insertSet(setOf({"1", "2"})).value_or(0);
+    const qint64 other = store.insertSet(setOf({"1"}, QStringLiteral("Set B"))).value_or(0);
+    const QDateTime noon(QDate(2026, 12, 19), QTime(12, 0), Qt::UTC);
+    Attempt second = setAttempt(set, 2, 0, noon.addDays(1));
+    second.result = AttemptResult::Open;
+    second.id = store.insert(second).value_or(0);
+    Attempt first = setAttempt(set, 1, 1, noon);
+    first.id = store.insert(first).value_or(0);
+    Attempt plain = attemptOf(60, 5, AttemptResult::InTime);
+    plain.began = noon.addSecs(60);
+    plain.id = store.insert(plain).value_or(0);
+    const Attempt ofOther = setAttempt(other, 1, 0, noon.addSecs(120));
+    QVERIFY(store.insert(ofOther).has_value());
+
+    QCOMPARE(store.attemptsOfSet(set), (QList<Attempt>{first, second}));
+    second.usedSeconds = 12.5;
+    second.result = AttemptResult::InTime;
+    second.setPlace->position = 1;
+    QVERIFY(store.update(second));
+    QCOMPARE(store.attemptsOfSet(set).back(), second);
+    QCOMPARE(store.attemptsOfSet(other).size(), 1);
+    QCOMPARE(store.attemptsOfSet(other + 1), QList<Attempt>());
+
+    QVERIFY(store.remove({first.id}));
+    QVERIFY(store.restore({first}));
+    QCOMPARE(store.attemptsOfSet(set), (QList<Attempt>{first, second}));
+    LogFile file(path);
+    QCOMPARE(file.value(QStringLiteral("SELECT quote(set_id) || quote(set_cycle) ||"
+                                       " quote(set_position) FROM attempts WHERE id = %1")
+                            .arg(plain.id)),
+             "NULLNULLNULL");
+}
+
+void TestAttemptStore::removedSetLeavesItsAttempts()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
+    SqliteAttemptStore store(path);
+    const ProblemSet kept = setOf({"1"}, QStringLiteral("Set B"));
+    const qint64 keptId = store.insertSet(kept).value_or(0);
+    const qint64 removed = store.insertSet(setOf({"1", "2"})).value_or(0);
+    const QDateTime noon(QDate(2026, 12, 19), QTime(12, 0), Qt::UTC);
+    for (int position = 0; position < 2; ++position)
+        QVERIFY(store.insert(setAttempt(removed, 1, position, noon.addSecs(position))));
+    QVERIFY(store.insert(setAttempt(keptId, 3, 0, noon.addSecs(10))));
+
+    QVERIFY(store.removeSet(removed));
+    QCOMPARE(store.sets().size(), 1);
+    QCOMPARE(store.sets().front().name, kept.name);
+    QCOMPARE(store.attemptsOfSet(removed), QList<Attempt>());
+    QCOMPARE(rowsOf(store),
+             (QStringList{"3 30 in time [] {1, mate in 2, solved} set 1 cycle 3 at 0",
+                          "2 31 in time [] {2, mate in 2, solved}",
+                          "1 30 in time [] {1, mate in 2, solved}"}));
+    LogFile file(path);
+    QCOMPARE(
+        file.value(
+            QStringLiteral("SELECT count(*) FROM set_problems WHERE set_id = %1").arg(removed)),
+        0);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptStore)
