@@ -15,14 +15,14 @@
 // the windows before the program has connected would make it fail to start.
 class XServer {
 public:
-    XServer()
+    // The screen's width, height and depth as Xvfb takes them.
+    explicit XServer(const QString& screen = QStringLiteral("800x600x24"))
     {
         m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                screen, QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
         const QDeadlineTimer deadline(10000);
         while (!m_server.canReadLine() && m_server.waitForReadyRead(int(deadline.remainingTime())))
             ;
