@@ -88,8 +88,10 @@ class Programs:
         self.attemptcost = os.path.join(build, "bench", "tavesko_bench_attemptcost")
         self.logwindow = os.path.join(build, "bench", "tavesko_bench_logwindow")
         self.logatscale = os.path.join(build, "bench", "tavesko_bench_logatscale")
+        self.setsources = os.path.join(build, "bench", "tavesko_bench_setsources")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
-                     self.soak, self.beeplag, self.attemptcost, self.logwindow, self.logatscale):
+                     self.soak, self.beeplag, self.attemptcost, self.logwindow, self.logatscale,
+                     self.setsources):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -309,6 +311,13 @@ def measure_log_at_scale(programs, runs):
                     programs.environment(), timeout=3600)
 
 
+def measure_set_sources(programs, runs):
+    """A set's sources read: 1,100 games, and 100,000 problems as games, a list and a table."""
+    log("set sources: 1,100 games; 100,000 games, lines and rows")
+    return run_json([programs.setsources, "--runs", str(runs)], programs.environment(),
+                    timeout=600)
+
+
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
 
 
@@ -525,6 +534,7 @@ def table_rows(results, args):
                      "<= 300 ms", verdict(opened["open_ms"] <= 300)))
 
     rows += log_at_scale_rows(results.get("log_at_scale"))
+    rows += set_sources_rows(results.get("set_sources"))
 
     soak = results["soak"]
     hours = args.soak_hours
@@ -570,6 +580,30 @@ def log_at_scale_rows(scale):
                      verdict(extra <= 50)))
         rows.append((f"{name}: file size per attempt", f"{figures['bytes_per_attempt']:.0f} B",
                      "", "", "", ""))
+    return rows
+
+
+def set_sources_rows(sources):
+    """Each source's reading beside the plain decoding of its bytes; the cost per problem of the
+    games at 100,000 against at 1,100 shows whether it grows faster than the file."""
+    if not sources:
+        return []
+    rows = []
+    names = {"pgn_1100": "games", "pgn_100000": "games", "list_100000": "lines",
+             "csv_100000": "table rows"}
+    limits = {"pgn_1100": 100, "pgn_100000": 1000, "list_100000": 1000, "csv_100000": 1000}
+    for key, figures in sources.items():
+        reading, baseline = figures["reading_ms"], figures["baseline_ms"]
+        rows.append((f"Set read, {figures['problems']:,} {names[key]}",
+                     f"{reading['median']:.1f} ms (max {reading['max']:.1f})",
+                     f"{baseline['median']:.1f} ms, bytes decoded",
+                     f"{reading['median'] / baseline['median']:.1f}x",
+                     f"<= {limits[key]:,} ms", verdict(reading["max"] <= limits[key])))
+    growth = sources["pgn_100000"]["us_per_problem"] / sources["pgn_1100"]["us_per_problem"]
+    rows.append(("Set read, games: per problem at 100,000",
+                 f"{sources['pgn_100000']['us_per_problem']:.2f} us",
+                 f"{sources['pgn_1100']['us_per_problem']:.2f} us, at 1,100", f"{growth:.1f}x",
+                 "<= 3x", verdict(growth <= 3)))
     return rows
 
 
@@ -623,6 +657,7 @@ def main():
                 "attempt_cost": measure_attempt_cost(programs, args.runs),
                 "log_window": measure_log_window(programs),
                 "log_at_scale": measure_log_at_scale(programs, args.runs),
+                "set_sources": measure_set_sources(programs, args.runs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:
