@@ -13,6 +13,7 @@
 #include "problemdelegate.h"
 #include "roundsortfiltermodel.h"
 #include "roundtablemodel.h"
+#include "setspage.h"
 #include "splitschart.h"
 #include "toolkit/notifier.h"
 
@@ -235,6 +236,8 @@ void AttemptLogWindow::createControls()
     m_pages->setObjectName(QStringLiteral("tabPaginas"));
     m_pages->addTab(createAttemptsPage(), QString());
     m_pages->addTab(createRoundsPage(), QString());
+    m_setsPage = new SetsPage(m_services.log, this);
+    m_pages->addTab(m_setsPage, QString());
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_placeLabel, 1);
@@ -383,15 +386,16 @@ void AttemptLogWindow::connectEvents()
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AttemptLogWindow::fillDays);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &AttemptLogWindow::showDay);
     connect(m_deleteButton, &QPushButton::clicked, this, &AttemptLogWindow::deleteSelected);
-    // The Delete key deletes on the page shown; what Ctrl+Z puts back is attempts only.
+    // The Delete key deletes on the page shown, and nothing on a page without a table to delete
+    // from; what Ctrl+Z puts back is attempts only.
     connect(m_deleteAction, &QAction::triggered, this, [this] {
         if (roundsShown())
             deleteSelectedRounds();
-        else
+        else if (m_pages->currentIndex() == 0)
             deleteSelected();
     });
     connect(m_undoAction, &QAction::triggered, this, [this] {
-        if (!roundsShown())
+        if (m_pages->currentIndex() == 0)
             undoDelete();
     });
     connect(m_clearButton, &QPushButton::clicked, this, &AttemptLogWindow::clearAll);
@@ -483,6 +487,8 @@ void AttemptLogWindow::language(int LanguageFlag)
     showStatus(m_status);
     showDay();
     languageOfRounds();
+    m_setsPage->language(LanguageFlag);
+    m_pages->setTabText(m_pages->indexOf(m_setsPage), m_setsPage->title());
 }
 
 void AttemptLogWindow::languageOfRounds()

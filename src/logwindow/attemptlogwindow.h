@@ -30,6 +30,7 @@ class Notifier;
 class ProblemDelegate;
 class RoundSortFilterModel;
 class RoundTableModel;
+class SetsPage;
 class SplitsChart;
 
 // What the log window needs from outside, so that tests can replace the boxes and the file dialog.
@@ -44,11 +45,12 @@ struct AttemptLogWindowServices {
         chooseExportFile;
 };
 
-// The attempt log, on two pages. Attempts: a table of every attempt, newest first until a header
+// The attempt log, on pages. Attempts: a table of every attempt, newest first until a header
 // is clicked, with its problem and note edited in place; the statistics of the day shown and of
 // all days; a chart of the day; delete (the Delete key, undone by Ctrl+Z), clear and export.
 // Rounds: each round ranked within its preset as contests rank them, the personal bests marked,
-// a preset to show alone, the chart of the selected round's splits; delete and export. Modeless,
+// a preset to show alone, the chart of the selected round's splits; delete and export. Sets: a
+// set's cycles and each problem against the cycle before (SetsPage). Modeless,
 // beside the main window and kept above it, and it follows the main window's language. What the log
 // writes while the window is open changes only its own rows.
 class AttemptLogWindow final : public QWidget {
@@ -145,6 +147,7 @@ private:
     QPushButton* m_deleteRoundsButton = nullptr;
     QPushButton* m_exportRoundsButton = nullptr;
     SplitsChart* m_splitsChart = nullptr;
+    SetsPage* m_setsPage = nullptr;
 };
 
 } // namespace tavesko
