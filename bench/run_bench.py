@@ -89,9 +89,10 @@ class Programs:
         self.logwindow = os.path.join(build, "bench", "tavesko_bench_logwindow")
         self.logatscale = os.path.join(build, "bench", "tavesko_bench_logatscale")
         self.setsources = os.path.join(build, "bench", "tavesko_bench_setsources")
+        self.cyclecomparison = os.path.join(build, "bench", "tavesko_bench_cyclecomparison")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
                      self.soak, self.beeplag, self.attemptcost, self.logwindow, self.logatscale,
-                     self.setsources):
+                     self.setsources, self.cyclecomparison):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -301,6 +302,12 @@ def measure_log_window(programs):
     """The attempt log window opened on 10,000 attempts, beside it opened on an empty log."""
     log("attempt log window: 10,000 attempts against an empty log, alternating")
     return run_json([programs.logwindow], programs.environment(), timeout=600)
+
+
+def measure_cycle_comparison(programs):
+    """A set of 1,000 problems in 10 cycles compared and drawn, beside plain tables of its texts."""
+    log("cycle comparison: 1,000 problems x 10 cycles against plain tables, alternating")
+    return run_json([programs.cyclecomparison], programs.environment(), timeout=600)
 
 
 def measure_log_at_scale(programs, runs):
@@ -536,6 +543,14 @@ def table_rows(results, args):
     rows += log_at_scale_rows(results.get("log_at_scale"))
     rows += set_sources_rows(results.get("set_sources"))
 
+    compared = results.get("cycle_comparison")
+    if compared:
+        rows.append((f"Sets page, {compared['problems']:,} problems x {compared['cycles']} cycles",
+                     f"{compared['page_ms']:.1f} ms (max {compared['page_ms_max']:.1f}; "
+                     f"figures {compared['compute_ms']:.1f})",
+                     f"{compared['bare_ms']:.1f} ms, plain tables", f"{compared['ratio']:.2f}x",
+                     "<= 16 ms", verdict(compared["page_ms"] <= 16)))
+
     soak = results["soak"]
     hours = args.soak_hours
     rows.append((f"Soak {hours:g} h: ticks, figures off", f"{soak['ticks']:,} / "
@@ -658,6 +673,7 @@ def main():
                 "log_window": measure_log_window(programs),
                 "log_at_scale": measure_log_at_scale(programs, args.runs),
                 "set_sources": measure_set_sources(programs, args.runs),
+                "cycle_comparison": measure_cycle_comparison(programs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:
