@@ -3,12 +3,14 @@
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/cyclesamples.h"
 #include "comparisontablemodel.h"
+#include "contest/genre.h"
 #include "cycletablemodel.h"
 #include "training/cyclecomparison.h"
 #include "training/cyclefigures.h"
 #include "training/scheduletext.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace tavesko {
 
@@ -176,9 +179,35 @@ void SetsPage::language(int LanguageFlag)
     m_cycleModel->setTexts(m_texts, LanguageFlag);
     m_comparisonModel->setTexts(m_texts, LanguageFlag);
     m_cycleTable->resizeColumnsToContents();
+    fitComparisonColumns();
     fillSets();
     showComparison();
     showRunning();
+}
+
+// Wide enough for a long label, the widest genre and a time not solved, measured on sample texts:
+// a set of a thousand problems is never measured row by row.
+void SetsPage::fitComparisonColumns()
+{
+    const QFontMetrics metrics(m_comparisonTable->font());
+    const QFontMetrics heading(m_comparisonTable->horizontalHeader()->font());
+    int widestGenre = 0;
+    for (const auto& row : GenreTable)
+        widestGenre
+            = std::max(widestGenre, metrics.horizontalAdvance(genreName(row.value, m_language)));
+    const int time
+        = metrics.horizontalAdvance(text(SetsText::NotSolvedTime).arg(QStringLiteral("00:00.0")));
+    const std::array<int, ComparisonTableModel::Change> samples{
+        metrics.horizontalAdvance(QStringLiteral("0000")),
+        metrics.horizontalAdvance(QStringLiteral("Problemist 2024, 123")), widestGenre, time, time};
+    // The heading's room includes the sort arrow's.
+    const int arrow = heading.height();
+    for (std::size_t column = 0; column < samples.size(); ++column) {
+        const int section = static_cast<int>(column);
+        const int title = heading.horizontalAdvance(
+            m_comparisonModel->headerData(section, Qt::Horizontal).toString());
+        m_comparisonTable->setColumnWidth(section, std::max(samples[column], title + arrow) + 24);
+    }
 }
 
 void SetsPage::showEvent(QShowEvent* event)

@@ -67,6 +67,7 @@ private:
     void recount();
     void chooseCycleRow();
     void showComparison();
+    void fitComparisonColumns();
     void showRunning();
     void showSchedule();
     void saveSchedule();
