@@ -2,20 +2,23 @@
 # Takes the README's screenshots of the real program, the main window and the attempt log window
 # (its attempts and its rounds) in each language, on a private X server with a window manager, so
 # the title bar and icon show as on a desktop. With --log, only the log window's; with --sheet,
-# only a solving round's score sheet; with --large, only the large display, at three sizes.
-#   bash scripts/screenshots.sh [--log | --sheet | --large]
+# only a solving round's score sheet; with --large, only the large display, at three sizes; with
+# --sets, only the log window's Sets page.
+#   bash scripts/screenshots.sh [--log | --sheet | --large | --sets]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 only_log=false
 only_sheet=false
 only_large=false
+only_sets=false
 case "${1:-}" in
 "") ;;
 --log) only_log=true ;;
 --sheet) only_sheet=true ;;
 --large) only_large=true ;;
-*) echo "usage: $0 [--log | --sheet | --large]" >&2; exit 2 ;;
+--sets) only_sets=true ;;
+*) echo "usage: $0 [--log | --sheet | --large | --sets]" >&2; exit 2 ;;
 esac
 
 bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/screenshots.txt
@@ -244,6 +247,106 @@ shoot_rounds() {
     wait "$pid" 2>/dev/null || true
 }
 
+# A set of twelve problems worked through in three cycles four and two weeks apart, the third
+# still open, written into the log the program made as its attempts would have been: weeks of
+# training take longer than a screenshot may.
+seed_sets() {
+    local log=$1
+    sqlite3 "$log" <<'SQL'
+INSERT INTO problem_sets (id, name, created) VALUES (1, 'Problemist 2024', '2026-11-16T17:30:00.000Z');
+INSERT INTO set_problems (set_id, position, label, genre) VALUES
+ (1, 0, 'Problemist 2024, 1', 'mate in 2'),
+ (1, 1, 'Problemist 2024, 2', 'mate in 3'),
+ (1, 2, 'Problemist 2024, 3', 'mate in 2'),
+ (1, 3, 'Problemist 2024, 4', 'mate in 3'),
+ (1, 4, 'Problemist 2024, 5', 'mate in 2'),
+ (1, 5, 'Problemist 2024, 6', 'mate in 3'),
+ (1, 6, 'Problemist 2024, 7', 'mate in 2'),
+ (1, 7, 'Problemist 2024, 8', 'mate in 3'),
+ (1, 8, 'Problemist 2024, 9', 'mate in 2'),
+ (1, 9, 'Problemist 2024, 10', 'mate in 3'),
+ (1, 10, 'Problemist 2024, 11', 'mate in 2'),
+ (1, 11, 'Problemist 2024, 12', 'mate in 3');
+INSERT INTO attempts (began, length_seconds, used_seconds, result, problem_label, genre,
+ outcome, set_id, set_cycle, set_position) VALUES
+ ('2026-11-16T18:00:00.000Z', 600, 207.3, 'in time', 'Problemist 2024, 1', 'mate in 2', 'solved', 1, 1, 0),
+ ('2026-11-16T18:08:00.000Z', 600, 137.7, 'in time', 'Problemist 2024, 2', 'mate in 3', 'not solved', 1, 1, 1),
+ ('2026-11-16T18:16:00.000Z', 600, 277.0, 'in time', 'Problemist 2024, 3', 'mate in 2', 'solved', 1, 1, 2),
+ ('2026-11-16T18:24:00.000Z', 600, 96.1, 'in time', 'Problemist 2024, 4', 'mate in 3', 'not solved', 1, 1, 3),
+ ('2026-11-16T18:32:00.000Z', 600, 129.5, 'in time', 'Problemist 2024, 5', 'mate in 2', 'solved', 1, 1, 4),
+ ('2026-11-16T18:40:00.000Z', 600, 364.7, 'in time', 'Problemist 2024, 6', 'mate in 3', 'solved', 1, 1, 5),
+ ('2026-11-16T18:48:00.000Z', 600, 157.6, 'in time', 'Problemist 2024, 7', 'mate in 2', 'not solved', 1, 1, 6),
+ ('2026-11-16T18:56:00.000Z', 600, 304.8, 'in time', 'Problemist 2024, 8', 'mate in 3', 'not solved', 1, 1, 7),
+ ('2026-11-16T19:04:00.000Z', 600, 330.0, 'in time', 'Problemist 2024, 9', 'mate in 2', 'not solved', 1, 1, 8),
+ ('2026-11-16T19:12:00.000Z', 600, 108.0, 'in time', 'Problemist 2024, 10', 'mate in 3', 'solved', 1, 1, 9),
+ ('2026-11-16T19:20:00.000Z', 600, 301.3, 'in time', 'Problemist 2024, 11', 'mate in 2', 'solved', 1, 1, 10),
+ ('2026-11-16T19:28:00.000Z', 600, 203.7, 'in time', 'Problemist 2024, 12', 'mate in 3', 'solved', 1, 1, 11),
+ ('2026-12-14T18:00:00.000Z', 600, 202.3, 'in time', 'Problemist 2024, 1', 'mate in 2', 'not solved', 1, 2, 0),
+ ('2026-12-14T18:08:00.000Z', 600, 109.7, 'in time', 'Problemist 2024, 2', 'mate in 3', 'solved', 1, 2, 1),
+ ('2026-12-14T18:16:00.000Z', 600, 242.5, 'in time', 'Problemist 2024, 3', 'mate in 2', 'solved', 1, 2, 2),
+ ('2026-12-14T18:24:00.000Z', 600, 83.0, 'in time', 'Problemist 2024, 4', 'mate in 3', 'solved', 1, 2, 3),
+ ('2026-12-14T18:32:00.000Z', 600, 97.4, 'in time', 'Problemist 2024, 5', 'mate in 2', 'solved', 1, 2, 4),
+ ('2026-12-14T18:40:00.000Z', 600, 313.9, 'in time', 'Problemist 2024, 6', 'mate in 3', 'solved', 1, 2, 5),
+ ('2026-12-14T18:48:00.000Z', 600, 97.8, 'in time', 'Problemist 2024, 7', 'mate in 2', 'solved', 1, 2, 6),
+ ('2026-12-14T18:56:00.000Z', 600, 218.0, 'in time', 'Problemist 2024, 8', 'mate in 3', 'solved', 1, 2, 7),
+ ('2026-12-14T19:04:00.000Z', 600, 327.6, 'in time', 'Problemist 2024, 9', 'mate in 2', 'solved', 1, 2, 8),
+ ('2026-12-14T19:12:00.000Z', 600, 108.8, 'in time', 'Problemist 2024, 10', 'mate in 3', 'not solved', 1, 2, 9),
+ ('2026-12-14T19:20:00.000Z', 600, 264.2, 'in time', 'Problemist 2024, 11', 'mate in 2', 'solved', 1, 2, 10),
+ ('2026-12-14T19:28:00.000Z', 600, 135.8, 'in time', 'Problemist 2024, 12', 'mate in 3', 'solved', 1, 2, 11),
+ ('2026-12-28T18:00:00.000Z', 600, 134.9, 'in time', 'Problemist 2024, 1', 'mate in 2', 'solved', 1, 3, 0),
+ ('2026-12-28T18:08:00.000Z', 600, 131.0, 'in time', 'Problemist 2024, 2', 'mate in 3', 'solved', 1, 3, 1),
+ ('2026-12-28T18:16:00.000Z', 600, 210.0, 'in time', 'Problemist 2024, 3', 'mate in 2', 'solved', 1, 3, 2),
+ ('2026-12-28T18:24:00.000Z', 600, 77.3, 'in time', 'Problemist 2024, 4', 'mate in 3', 'solved', 1, 3, 3),
+ ('2026-12-28T18:32:00.000Z', 600, 82.8, 'in time', 'Problemist 2024, 5', 'mate in 2', 'not solved', 1, 3, 4),
+ ('2026-12-28T18:40:00.000Z', 600, 258.8, 'in time', 'Problemist 2024, 6', 'mate in 3', 'solved', 1, 3, 5),
+ ('2026-12-28T18:48:00.000Z', 600, 86.6, 'in time', 'Problemist 2024, 7', 'mate in 2', 'solved', 1, 3, 6);
+SQL
+}
+
+# The log window's Sets page over the seeded set, widened so that every column of its cycles
+# shows: the open cycle against the one before.
+shoot_sets() {
+    local settings=$1 title=$2 log_title=$3 log_key=$4 tab_key=$5 out=$6
+    local home="$work/$out/home"
+    mkdir -p "$home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
+    # A first run makes the log in the program's own layout; the set goes in once it has ended.
+    "${run[@]}" >/dev/null 2>&1 &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowmove --sync "$window" 20 40
+    entry_x=160 entry_y=110 stop_x=76 stop_y=170
+    attempt "$window" 2
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    seed_sets "$home/.local/share/tavesko/attempts.sqlite"
+
+    "${run[@]}" >/dev/null 2>&1 &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowmove --sync "$window" 0 0
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key "$log_key"
+    local log
+    log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
+    xdotool windowsize --sync "$log" 1000 640
+    xdotool windowmove --sync "$log" 12 60
+    xdotool windowactivate --sync "$log"
+    sleep 0.5
+    xdotool key "alt+$tab_key"
+    sleep 1
+    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+        "docs/$out.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 # The large display over a running countdown, in its last ten seconds' colour, at a small size,
 # a middle one and the whole screen; the main window stays where it is, beside it.
 shoot_large() {
@@ -288,6 +391,12 @@ shoot_large() {
 }
 
 mkdir -p docs
+if $only_sets; then
+    shoot_sets Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
+    shoot_sets English Dorvane "Attempt log" l p screenshot-sets-en
+    echo "Wrote docs/screenshot-sets-es.png and docs/screenshot-sets-en.png"
+    exit 0
+fi
 if $only_large; then
     shoot_large Espanyol Tavesko g screenshot-large-display
     echo "Wrote docs/screenshot-large-display.png, -320x180.png and -full.png"
@@ -310,6 +419,9 @@ echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"
 shoot_rounds Espanyol Tavesko "Registro de intentos" r r screenshot-rounds-es
 shoot_rounds English Dorvane "Attempt log" l r screenshot-rounds-en
 echo "Wrote docs/screenshot-rounds-es.png and docs/screenshot-rounds-en.png"
+shoot_sets Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
+shoot_sets English Dorvane "Attempt log" l p screenshot-sets-en
+echo "Wrote docs/screenshot-sets-es.png and docs/screenshot-sets-en.png"
 shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
 shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en
 echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"
