@@ -44,13 +44,13 @@ Attempt setAttempt(qint64 setId, int cycle, int position, const QDateTime& began
 
 ProblemSet setOfThree()
 {
-    ProblemSet set;
-    set.name = QStringLiteral("Set A");
-    set.created = local(1, 12, 0);
-    set.problems = {{QStringLiteral("Set A 1"), Genre::MateIn2},
-                    {QStringLiteral("Set A 2"), Genre::MateIn3},
-                    {QStringLiteral("Set A 3"), Genre::Study}};
-    return set;
+    return {.id = 0,
+            .name = QStringLiteral("Set A"),
+            .created = local(1, 12, 0),
+            .problems = {{QStringLiteral("Set A 1"), Genre::MateIn2},
+                         {QStringLiteral("Set A 2"), Genre::MateIn3},
+                         {QStringLiteral("Set A 3"), Genre::Study}},
+            .scheduleDays = {28, 14, 7, 4, 2, 1}};
 }
 
 // Two cycles of a set of three, a week apart: the second faster on the first problem, solving
