@@ -9,8 +9,8 @@ namespace {
 constexpr std::array SetsTextTable{
     SetsTextRow{SetsText::Page, u"&Problem sets", u"&Series"},
     SetsTextRow{SetsText::Set, u"S&et:", u"S&erie:"},
-    SetsTextRow{SetsText::NoSets, u"No sets yet: Options, Work through a set... makes one.",
-                u"Aún no hay series: Opciones, Trabajar una serie... crea una."},
+    SetsTextRow{SetsText::NoSets, u"No sets yet: Options › Work through a set... makes one.",
+                u"Aún no hay series: Opciones › Trabajar una serie... crea una."},
     SetsTextRow{SetsText::SetEntry, u"%1 (%2 problems)", u"%1 (%2 problemas)"},
     SetsTextRow{SetsText::Schedule, u"Sc&hedule, days per cycle:", u"Ca&lendario, días por ciclo:"},
     SetsTextRow{SetsText::SaveSchedule, u"Sa&ve", u"&Guardar"},
