@@ -6,11 +6,9 @@ namespace tavesko {
 
 bool isDoneInItsSet(const Attempt& attempt)
 {
-    if (attempt.result == AttemptResult::Open)
-        return false;
     if (attempt.problem && attempt.problem->outcome != Outcome::NotMarked)
         return true;
-    return attempt.result != AttemptResult::Interrupted;
+    return attempt.result == AttemptResult::InTime || attempt.result == AttemptResult::OverTime;
 }
 
 QList<CycleSample> cycleSamplesOf(qint64 setId, const QList<Attempt>& attempts)

@@ -311,7 +311,26 @@ void SetsPage::showAttemptsOfSet(qint64 setId, const QList<Attempt>& attempts)
     if (setId != m_chosenId)
         return;
     m_attempts = attempts;
+    followRunningIn(attempts);
     recount();
+}
+
+// An attempt that was already running when the window opened, perhaps in another copy of the
+// program, is known from the log alone: read again, it shows whether it still runs.
+void SetsPage::followRunningIn(const QList<Attempt>& attempts)
+{
+    if (m_running) {
+        const auto kept = std::ranges::find(attempts, m_running->id, &Attempt::id);
+        if (kept != attempts.end() && kept->result != AttemptResult::Open)
+            m_running.reset();
+    }
+    if (!m_running) {
+        const auto open = std::ranges::find(attempts.crbegin(), attempts.crend(),
+                                            AttemptResult::Open, &Attempt::result);
+        if (open != attempts.crend())
+            m_running = *open;
+    }
+    showRunning();
 }
 
 // An attempt this log began or wrote: the running place follows it, and one of the chosen set

@@ -64,6 +64,7 @@ private:
     void readChosenSet();
     void readChosenSetIfShown();
     void follow(const Attempt& attempt);
+    void followRunningIn(const QList<Attempt>& attempts);
     void recount();
     void chooseCycleRow();
     void showComparison();

@@ -145,6 +145,7 @@ private Q_SLOTS:
     void eachProblemAgainstTheCycleChosen_data();
     void eachProblemAgainstTheCycleChosen();
     void runningAttemptShowsItsPlaceAndCountsAsItEnds();
+    void attemptRunningElsewhereShowsUntilReadEnded();
     void scheduleEditedAndKept_data();
     void scheduleEditedAndKept();
     void deleteKeyOnThePageDeletesNoAttempt();
@@ -277,6 +278,36 @@ void TestSetsPage::runningAttemptShowsItsPlaceAndCountsAsItEnds()
              QStringLiteral("about 3:00 to go"));
     QCOMPARE(SetsFixture::columnOf(f.comparison(), ComparisonTableModel::Change),
              (QStringList{"faster, -0:10", "not yet done", "not yet done"}));
+}
+
+// Another copy of the program runs an attempt of the set when the window opens: the log alone
+// tells of it, and read again once that copy has ended it, the place goes.
+void TestSetsPage::attemptRunningElsewhereShowsUntilReadEnded()
+{
+    SetsFixture f(EnglishFlag);
+    Attempt elsewhere
+        = setAttempt(f.set.id, 3, 1, local(16, 9, 0), 30, AttemptResult::Open, Outcome::NotMarked);
+    SqliteAttemptStore other(f.log->path());
+    QVERIFY(other.open());
+    elsewhere.id = other.insert(elsewhere).value_or(0);
+    QVERIFY(elsewhere.id > 0);
+    f.window->showAndReload();
+    auto* page = f.window->findChild<SetsPage*>();
+    f.pages()->setCurrentWidget(page);
+    QTRY_VERIFY(f.label("lblEnCurso")->isVisible());
+    QCOMPARE(f.label("lblEnCurso")->text(),
+             QStringLiteral("Running: problem 2 of 3 of Set A, cycle 3"));
+
+    elsewhere.usedSeconds = 95;
+    elsewhere.result = AttemptResult::InTime;
+    QVERIFY(other.update(elsewhere));
+    f.pages()->setCurrentIndex(0);
+    QSignalSpy loaded(f.log.get(), &AttemptLog::attemptsOfSetLoaded);
+    f.pages()->setCurrentWidget(page);
+    QVERIFY(loaded.wait(5000));
+    QVERIFY(f.label("lblEnCurso")->isHidden());
+    QCOMPARE(f.cycles()->model()->index(2, CycleTableModel::Done).data().toString(),
+             QStringLiteral("1 of 3"));
 }
 
 void TestSetsPage::scheduleEditedAndKept_data()

@@ -305,7 +305,7 @@ void TestCycleFigures::doneStandsForItsPosition_data()
     QTest::newRow("interrupted, marked not solved")
         << AttemptResult::Interrupted << Outcome::NotSolved << true;
     QTest::newRow("still running") << AttemptResult::Open << Outcome::NotMarked << false;
-    QTest::newRow("still running, marked") << AttemptResult::Open << Outcome::Solved << false;
+    QTest::newRow("resumed after it was marked") << AttemptResult::Open << Outcome::Solved << true;
 }
 
 void TestCycleFigures::doneStandsForItsPosition()
