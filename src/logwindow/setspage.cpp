@@ -365,6 +365,7 @@ void SetsPage::recount()
     m_cycleTable->resizeColumnsToContents();
     chooseCycleRow();
     showComparison();
+    showRunning();
 }
 
 // The cycle chosen stays chosen as the figures change; with none chosen, the newest.
@@ -424,12 +425,20 @@ void SetsPage::showRunning()
         return;
     }
     const SetPlace& place = *m_running->setPlace;
-    m_runningLabel->setText(text(SetsText::Running)
-                                .arg(place.position + 1)
-                                .arg(set->problems.size())
-                                .arg(set->name)
-                                .arg(place.cycle));
-    m_runningLabel->setAccessibleName(m_runningLabel->text());
+    QString shown = text(SetsText::Running)
+                        .arg(place.position + 1)
+                        .arg(set->problems.size())
+                        .arg(set->name)
+                        .arg(place.cycle);
+    // How far its cycle has come, where the page has counted that set's attempts.
+    const auto row = set->id == m_chosenId ? m_cycleModel->rowOf(place.cycle) : std::nullopt;
+    if (row)
+        shown = text(SetsText::RunningDone)
+                    .arg(shown)
+                    .arg(m_cycleModel->figures().at(*row).done)
+                    .arg(set->problems.size());
+    m_runningLabel->setText(shown);
+    m_runningLabel->setAccessibleName(shown);
 }
 
 void SetsPage::showSchedule()

@@ -19,6 +19,7 @@ constexpr std::array SetsTextTable{
                 u"Escriba días enteros de 1 a 3650, separados por comas: \"28, 14, 7, 4, 2, 1\"."},
     SetsTextRow{SetsText::Running, u"Running: problem %1 of %2 of %3, cycle %4",
                 u"En curso: problema %1 de %2 de %3, ciclo %4"},
+    SetsTextRow{SetsText::RunningDone, u"%1: %2 of %3 done", u"%1: %2 de %3 hechos"},
     SetsTextRow{SetsText::CyclesTable, u"Cycles of the set, each against the one before",
                 u"Ciclos de la serie, cada uno frente al anterior"},
     SetsTextRow{SetsText::ComparisonTable, u"Each problem of the cycle against the cycle before",

@@ -20,6 +20,8 @@ enum class SetsText {
     ScheduleRefused,
     // The place of the attempt running in a set: its position, the set's size, its name, the cycle.
     Running,
+    // The place above, and how many of the set its cycle has done.
+    RunningDone,
     CyclesTable,
     ComparisonTable,
     ColumnCycle,

@@ -262,7 +262,7 @@ void TestSetsPage::runningAttemptShowsItsPlaceAndCountsAsItEnds()
     f.log->attemptBegun(running);
     QTRY_VERIFY(f.label("lblEnCurso")->isVisible());
     QCOMPARE(f.label("lblEnCurso")->text(),
-             QStringLiteral("Running: problem 1 of 3 of Set A, cycle 3"));
+             QStringLiteral("Running: problem 1 of 3 of Set A, cycle 3: 0 of 3 done"));
     QTRY_COMPARE(f.cycles()->model()->rowCount(), 3);
     QCOMPARE(f.cycles()->model()->index(2, CycleTableModel::Done).data().toString(),
              QStringLiteral("0 of 3"));
@@ -296,7 +296,7 @@ void TestSetsPage::attemptRunningElsewhereShowsUntilReadEnded()
     f.pages()->setCurrentWidget(page);
     QTRY_VERIFY(f.label("lblEnCurso")->isVisible());
     QCOMPARE(f.label("lblEnCurso")->text(),
-             QStringLiteral("Running: problem 2 of 3 of Set A, cycle 3"));
+             QStringLiteral("Running: problem 2 of 3 of Set A, cycle 3: 0 of 3 done"));
 
     elsewhere.usedSeconds = 95;
     elsewhere.result = AttemptResult::InTime;
