@@ -50,9 +50,9 @@ struct AttemptLogWindowServices {
 // all days; a chart of the day; delete (the Delete key, undone by Ctrl+Z), clear and export.
 // Rounds: each round ranked within its preset as contests rank them, the personal bests marked,
 // a preset to show alone, the chart of the selected round's splits; delete and export. Sets: a
-// set's cycles and each problem against the cycle before (SetsPage). Modeless,
-// beside the main window and kept above it, and it follows the main window's language. What the log
-// writes while the window is open changes only its own rows.
+// set's cycles and each problem against the cycle before (SetsPage). Modeless, beside the main
+// window and kept above it, and it follows the main window's language. What the log writes while
+// the window is open changes only its own rows.
 class AttemptLogWindow final : public QWidget {
     Q_OBJECT
 
