@@ -76,7 +76,6 @@ AttemptStatistics statisticsOf(const QList<Attempt>& attempts, std::optional<QDa
 SolvingStatistics solvingStatisticsOf(const QList<Attempt>& attempts, double limitSeconds)
 {
     SolvingStatistics statistics;
-    int withinLimit = 0;
     struct OfGenre {
         int inTime = 0;
         std::vector<double> times;
@@ -85,7 +84,7 @@ SolvingStatistics solvingStatisticsOf(const QList<Attempt>& attempts, double lim
     for (const Attempt& attempt : attempts) {
         ++statistics.attempts;
         if (isSolvedWithin(attempt, limitSeconds))
-            ++withinLimit;
+            ++statistics.withinLimit;
         if (!attempt.problem)
             continue;
         OfGenre& ofGenre = genres[std::size_t(attempt.problem->genre)];
@@ -94,7 +93,7 @@ SolvingStatistics solvingStatisticsOf(const QList<Attempt>& attempts, double lim
             ++ofGenre.inTime;
     }
     if (statistics.attempts > 0)
-        statistics.shareWithinLimit = double(withinLimit) / statistics.attempts;
+        statistics.shareWithinLimit = double(statistics.withinLimit) / statistics.attempts;
     for (const auto& row : GenreTable) {
         const OfGenre& ofGenre = genres[std::size_t(row.value)];
         if (ofGenre.times.empty())

@@ -42,6 +42,7 @@ struct GenreStatistics {
 // the same per genre.
 struct SolvingStatistics {
     int attempts = 0;
+    int withinLimit = 0;
     // From 0 to 1; none without attempts.
     std::optional<double> shareWithinLimit;
     // Each genre that has attempts, in the order of the genres' table; an attempt without a

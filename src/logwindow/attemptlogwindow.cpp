@@ -5,6 +5,7 @@
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptstatistics.h"
 #include "attemptlog/roundcsv.h"
+#include "attemptlog/trendsamples.h"
 #include "attemptsortfiltermodel.h"
 #include "attempttablemodel.h"
 #include "contest/roundpreset.h"
@@ -14,8 +15,10 @@
 #include "roundsortfiltermodel.h"
 #include "roundtablemodel.h"
 #include "setspage.h"
+#include "solvingstatisticsview.h"
 #include "splitschart.h"
 #include "toolkit/notifier.h"
+#include "trendspage.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -238,6 +241,8 @@ void AttemptLogWindow::createControls()
     m_pages->addTab(createRoundsPage(), QString());
     m_setsPage = new SetsPage(m_services.log, this);
     m_pages->addTab(m_setsPage, QString());
+    m_trends = new TrendsPage(m_services.settings, this);
+    m_pages->addTab(m_trends, QString());
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_placeLabel, 1);
@@ -291,6 +296,7 @@ QWidget* AttemptLogWindow::createAttemptsPage()
     m_allStatistics->setObjectName(QStringLiteral("lblEstadisticasTodo"));
     m_chart = new AttemptChart(page);
     m_chart->setObjectName(QStringLiteral("picGrafico"));
+    m_solving = new SolvingStatisticsView(m_services.settings, page);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_deleteButton);
@@ -307,6 +313,7 @@ QWidget* AttemptLogWindow::createAttemptsPage()
     layout->addLayout(day);
     layout->addWidget(m_dayStatistics);
     layout->addWidget(m_allStatistics);
+    layout->addWidget(m_solving);
     layout->addWidget(m_chart, 2);
     return page;
 }
@@ -435,6 +442,10 @@ void AttemptLogWindow::connectLog()
     connect(&log, &AttemptLog::roundAdded, m_rounds, &RoundTableModel::add);
     connect(&log, &AttemptLog::roundUpdated, m_rounds, &RoundTableModel::update);
     connect(&log, &AttemptLog::roundsRemoved, m_rounds, &RoundTableModel::remove);
+    connect(&log, &AttemptLog::setsLoaded, m_trends, &TrendsPage::setSets);
+    connect(&log, &AttemptLog::setAdded, m_trends, &TrendsPage::nameSet);
+    connect(&log, &AttemptLog::setUpdated, m_trends, &TrendsPage::nameSet);
+    connect(&log, &AttemptLog::setRemoved, m_trends, &TrendsPage::forgetSet);
     connect(&log, &AttemptLog::changed, this, [this] {
         if (!isVisible())
             return;
@@ -485,6 +496,9 @@ void AttemptLogWindow::language(int LanguageFlag)
     m_placeLabel->setText(text(LogText::Place).arg(shownPath(m_services.log.path())));
     m_placeLabel->setAccessibleName(m_placeLabel->text());
     showStatus(m_status);
+    m_solving->language(LanguageFlag);
+    m_trends->language(LanguageFlag);
+    m_pages->setTabText(m_pages->indexOf(m_trends), m_trends->title());
     showDay();
     languageOfRounds();
     m_setsPage->language(LanguageFlag);
@@ -576,6 +590,7 @@ void AttemptLogWindow::showAndReload()
     activateWindow();
     m_services.log.requestAttempts();
     m_services.log.requestRounds();
+    m_services.log.requestSets();
 }
 
 // The first time it opens: beside the main window, so that it covers none of it, narrowed to the
@@ -697,6 +712,8 @@ void AttemptLogWindow::showDay()
     m_allStatistics->setText(statisticsText(LogText::AllStatistics, m_model->attempts()));
     m_dayStatistics->setAccessibleName(m_dayStatistics->text());
     m_allStatistics->setAccessibleName(m_allStatistics->text());
+    m_solving->setAttempts(m_model->attempts());
+    m_trends->setSamples(trendSamplesOf(m_model->attempts()));
 }
 
 // Newest first.

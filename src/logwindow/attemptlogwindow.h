@@ -16,6 +16,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSettings;
 class QTabWidget;
 class QTableView;
 
@@ -31,7 +32,9 @@ class ProblemDelegate;
 class RoundSortFilterModel;
 class RoundTableModel;
 class SetsPage;
+class SolvingStatisticsView;
 class SplitsChart;
+class TrendsPage;
 
 // What the log window needs from outside, so that tests can replace the boxes and the file dialog.
 struct AttemptLogWindowServices {
@@ -43,6 +46,9 @@ struct AttemptLogWindowServices {
     std::function<QString(QWidget* owner, const QString& title, const QString& suggestedName,
                           const QString& fileType)>
         chooseExportFile;
+    // The user's own settings store, where the trends' choices are remembered; without one they
+    // last for this run.
+    QSettings* settings = nullptr;
 };
 
 // The attempt log, on pages. Attempts: a table of every attempt, newest first until a header
@@ -148,6 +154,8 @@ private:
     QPushButton* m_exportRoundsButton = nullptr;
     SplitsChart* m_splitsChart = nullptr;
     SetsPage* m_setsPage = nullptr;
+    SolvingStatisticsView* m_solving = nullptr;
+    TrendsPage* m_trends = nullptr;
 };
 
 } // namespace tavesko

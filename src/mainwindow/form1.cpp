@@ -586,7 +586,8 @@ void Form1::showAttemptLog()
     if (!m_logWindow)
         m_logWindow = new AttemptLogWindow({.log = *m_services.attemptLog,
                                             .notifier = m_services.notifier,
-                                            .chooseExportFile = m_services.chooseExportFile},
+                                            .chooseExportFile = m_services.chooseExportFile,
+                                            .settings = m_services.optionsStore},
                                            m_LanguageFlag, this);
     m_logWindow->showAndReload();
 }
