@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void eachProblemAgainstTheCycleChosen();
     void runningAttemptShowsItsPlaceAndCountsAsItEnds();
     void attemptRunningElsewhereShowsUntilReadEnded();
+    void comparisonSortsByValue_data();
+    void comparisonSortsByValue();
     void scheduleEditedAndKept_data();
     void scheduleEditedAndKept();
     void deleteKeyOnThePageDeletesNoAttempt();
@@ -308,6 +311,41 @@ void TestSetsPage::attemptRunningElsewhereShowsUntilReadEnded()
     QVERIFY(f.label("lblEnCurso")->isHidden());
     QCOMPARE(f.cycles()->model()->index(2, CycleTableModel::Done).data().toString(),
              QStringLiteral("1 of 3"));
+}
+
+void TestSetsPage::comparisonSortsByValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("positions");
+    // As text, "" and "1:00, not solved" would come before "11:40".
+    QTest::newRow("this cycle's time: solved, not solved, not done")
+        << int(ComparisonTableModel::Now) << QStringList{"1", "2", "3"};
+    // As text, "no longer solved" and "not yet done" would come before "slower".
+    QTest::newRow("the change, in its own order")
+        << int(ComparisonTableModel::Change) << QStringList{"1", "2", "3"};
+}
+
+// A third cycle, slower on the first problem by ten minutes, the second not solved, the third not
+// yet done; each column clicked sorts its values, never their texts.
+void TestSetsPage::comparisonSortsByValue()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, positions);
+    SetsFixture f(EnglishFlag);
+    for (const Attempt& attempt : {setAttempt(f.set.id, 3, 0, local(16, 9, 0), 700,
+                                              AttemptResult::OverTime, Outcome::Solved),
+                                   setAttempt(f.set.id, 3, 1, local(16, 9, 20), 60,
+                                              AttemptResult::InTime, Outcome::NotSolved)}) {
+        f.log->attemptBegun(attempt);
+        f.log->attemptChanged(attempt);
+    }
+    QSignalSpy loaded(f.log.get(), &AttemptLog::attemptsOfSetLoaded);
+    f.window->showAndReload();
+    f.pages()->setCurrentWidget(f.window->findChild<SetsPage*>());
+    QVERIFY(loaded.wait(5000));
+    QTRY_COMPARE(f.cycles()->model()->rowCount(), 3);
+    f.comparison()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QCOMPARE(SetsFixture::columnOf(f.comparison(), ComparisonTableModel::Position), positions);
 }
 
 void TestSetsPage::scheduleEditedAndKept_data()
