@@ -143,6 +143,7 @@ class TestSetsPage : public QObject {
 private Q_SLOTS:
     void cyclesSideBySideEachAgainstTheOneBefore_data();
     void cyclesSideBySideEachAgainstTheOneBefore();
+    void languageChangedOnTheOpenPage();
     void eachProblemAgainstTheCycleChosen_data();
     void eachProblemAgainstTheCycleChosen();
     void runningAttemptShowsItsPlaceAndCountsAsItEnds();
@@ -210,6 +211,29 @@ void TestSetsPage::cyclesSideBySideEachAgainstTheOneBefore()
     QCOMPARE(SetsFixture::rowOf(f.cycles(), 1), second);
     QVERIFY(f.label("lblSinSeries")->isHidden());
     QVERIFY(f.label("lblEnCurso")->isHidden());
+}
+
+void TestSetsPage::languageChangedOnTheOpenPage()
+{
+    SetsFixture f(EnglishFlag);
+    f.open();
+    f.window->language(SpanishFlag);
+    QCOMPARE(f.pages()->tabText(f.pages()->currentIndex()), QStringLiteral("&Series"));
+    QCOMPARE(f.cycles()->model()->headerData(CycleTableModel::Share, Qt::Horizontal).toString(),
+             QStringLiteral("Parte resuelta"));
+    QCOMPARE(f.cycles()->model()->index(1, CycleTableModel::PerHour).data().toString(),
+             QStringLiteral("18,9 (+1,8)"));
+    QCOMPARE(f.comparison()
+                 ->model()
+                 ->headerData(ComparisonTableModel::Before, Qt::Horizontal)
+                 .toString(),
+             QStringLiteral("Ciclo 1"));
+    QCOMPARE(f.comparison()->model()->index(1, ComparisonTableModel::Change).data().toString(),
+             QStringLiteral("resuelto por primera vez"));
+    QVERIFY(
+        f.label("lblComparacion")->text().startsWith(QStringLiteral("Ciclo 2 frente al ciclo 1")));
+    QCOMPARE(f.window->findChild<QComboBox*>(QStringLiteral("cboSerie"))->currentText(),
+             QStringLiteral("Set A (3 problemas)"));
 }
 
 void TestSetsPage::eachProblemAgainstTheCycleChosen_data()
