@@ -2,7 +2,10 @@
 
 #include "csvfields.h"
 
+#include <QBuffer>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 namespace tavesko {
 
@@ -18,6 +21,7 @@ const QStringList Header{
 const QStringList HeaderWithoutProblems{
     QStringLiteral("began"),  QStringLiteral("length (s)"),   QStringLiteral("time used (s)"),
     QStringLiteral("result"), QStringLiteral("overtime (s)"), QStringLiteral("note")};
+const QList<QStringList> Headers{Header, HeaderWithoutProblems};
 
 QStringList problemCells(const std::optional<Problem>& problem)
 {
@@ -38,73 +42,132 @@ QString recordOf(const Attempt& attempt, csv::Marks marks)
         .join(marks.separator);
 }
 
-// A problem is there when its genre is: a problem always has one, its label may be empty.
-std::optional<std::optional<Problem>> problemOf(const QString& label, const QString& genre,
-                                                const QString& outcome)
-{
-    if (genre.isEmpty() && outcome.isEmpty() && label.isEmpty())
-        return std::optional<Problem>();
-    const auto genreRead = genreFromWord(genre);
-    const auto outcomeRead = outcomeFromWord(outcome);
-    if (!genreRead || !outcomeRead)
-        return std::nullopt;
-    return std::optional(
-        Problem{.label = csv::plainText(label), .genre = *genreRead, .outcome = *outcomeRead});
-}
-
-// The record in the cells of today's header; an older file's record is given the problem's
-// cells, empty, first.
-std::optional<Attempt> attemptOf(QStringList record, csv::Marks marks, bool withProblems)
-{
-    if (record.size() != (withProblems ? Header : HeaderWithoutProblems).size())
-        return std::nullopt;
-    if (!withProblems)
-        record.insert(Label, 3, QString());
-    const QDateTime began = QDateTime::fromString(record[Began], Qt::ISODate);
-    const auto length = csv::numberOf(record[Length], marks);
-    const auto used = csv::numberOf(record[Used], marks);
-    const auto result = resultFromWord(csv::plainText(record[Result]));
-    const auto overtime = csv::numberOf(record[Overtime], marks);
-    const auto problem = problemOf(record[Label], record[Genre_], record[Outcome_]);
-    if (!began.isValid() || !length || !used || !result || !overtime || !problem)
-        return std::nullopt;
-    return Attempt{.began = began,
-                   .lengthSeconds = *length,
-                   .usedSeconds = *used,
-                   .result = *result,
-                   .overtimeSeconds = *overtime,
-                   .note = csv::plainText(record[Note]),
-                   .problem = *problem,
-                   .roundId = 0,
-                   .setPlace = std::nullopt};
-}
-
 } // namespace
+
+QByteArray attemptCsvHeader(CsvForm form)
+{
+    return csv::fileOf(Header, {}, csv::marksOf(form));
+}
+
+QByteArray attemptCsvRecords(const QList<Attempt>& attempts, CsvForm form)
+{
+    const csv::Marks marks = csv::marksOf(form);
+    QString text;
+    for (const Attempt& attempt : attempts)
+        text += recordOf(attempt, marks) + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
 
 QByteArray attemptsToCsv(const QList<Attempt>& attempts, CsvForm form)
 {
-    const csv::Marks marks = csv::marksOf(form);
-    QStringList records;
-    records.reserve(attempts.size());
-    for (const Attempt& attempt : attempts)
-        records << recordOf(attempt, marks);
-    return csv::fileOf(Header, records, marks);
+    return attemptCsvHeader(form) + attemptCsvRecords(attempts, form);
 }
 
-std::optional<QList<Attempt>> attemptsFromCsv(const QByteArray& csv)
+AttemptCsvReader::AttemptCsvReader(QIODevice& device)
 {
-    const auto records = csv::recordsUnder(csv, {Header, HeaderWithoutProblems});
-    if (!records)
-        return std::nullopt;
-    QList<Attempt> attempts;
-    for (const QStringList& record : records->rows) {
-        const std::optional<Attempt> attempt
-            = attemptOf(record, records->marks, records->header == 0);
-        if (!attempt)
-            return std::nullopt;
-        attempts << *attempt;
+    const std::optional<csv::Header> header = csv::readHeader(device, Headers);
+    if (!header) {
+        fail(1, AttemptCsvFault::NotAttemptCsv);
+        return;
     }
+    m_form = header->separator == csv::marksOf(CsvForm::Spanish).separator ? CsvForm::Spanish
+                                                                           : CsvForm::English;
+    m_withProblems = header->index == 0;
+    m_records.emplace(device, header->separator, 2);
+}
+
+QList<Attempt> AttemptCsvReader::next(qsizetype most)
+{
+    QList<Attempt> attempts;
+    if (m_error || !m_records)
+        return attempts;
+    attempts.reserve(std::min<qsizetype>(most, 4096));
+    while (attempts.size() < most) {
+        const std::optional<csv::RecordStream::Record> record = m_records->next();
+        if (!record) {
+            if (m_records->unclosedQuoteLine() != 0)
+                fail(m_records->unclosedQuoteLine(), AttemptCsvFault::UnclosedQuote);
+            break;
+        }
+        std::optional<Attempt> attempt = attemptOf(*record);
+        if (!attempt)
+            break;
+        attempts << std::move(*attempt);
+    }
+    if (m_error)
+        attempts.clear();
     return attempts;
+}
+
+void AttemptCsvReader::fail(qsizetype line, AttemptCsvFault fault, const QString& field)
+{
+    m_error = AttemptCsvError{.line = line, .fault = fault, .field = field};
+}
+
+// The record in the cells of today's header; an older file's record is given the problem's cells,
+// empty, first. A problem is there when its genre is: a problem always has one, its label may be
+// empty.
+std::optional<Attempt> AttemptCsvReader::attemptOf(const csv::RecordStream::Record& record)
+{
+    const QStringList& header = m_withProblems ? Header : HeaderWithoutProblems;
+    if (record.cells.size() != header.size()) {
+        fail(record.line, AttemptCsvFault::FieldCount);
+        return std::nullopt;
+    }
+    QStringList cells = record.cells;
+    if (!m_withProblems)
+        cells.insert(Label, 3, QString());
+    const csv::Marks marks = csv::marksOf(m_form);
+    Attempt attempt;
+    attempt.began = QDateTime::fromString(cells[Began], Qt::ISODate);
+    if (!attempt.began.isValid()) {
+        fail(record.line, AttemptCsvFault::BadMoment, Header[Began]);
+        return std::nullopt;
+    }
+    for (const auto& [cell, value] :
+         {std::pair{Length, &attempt.lengthSeconds}, std::pair{Used, &attempt.usedSeconds},
+          std::pair{Overtime, &attempt.overtimeSeconds}}) {
+        const std::optional<double> number = csv::numberOf(cells[cell], marks);
+        if (!number) {
+            fail(record.line, AttemptCsvFault::BadNumber, Header[cell]);
+            return std::nullopt;
+        }
+        *value = *number;
+    }
+    const std::optional<AttemptResult> result = resultFromWord(csv::plainText(cells[Result]));
+    if (!result) {
+        fail(record.line, AttemptCsvFault::BadResult, Header[Result]);
+        return std::nullopt;
+    }
+    attempt.result = *result;
+    attempt.note = csv::plainText(cells[Note]);
+    if (cells[Label].isEmpty() && cells[Genre_].isEmpty() && cells[Outcome_].isEmpty())
+        return attempt;
+    const std::optional<Genre> genre = genreFromWord(cells[Genre_]);
+    if (!genre) {
+        fail(record.line, AttemptCsvFault::BadGenre, Header[Genre_]);
+        return std::nullopt;
+    }
+    const std::optional<Outcome> outcome = outcomeFromWord(cells[Outcome_]);
+    if (!outcome) {
+        fail(record.line, AttemptCsvFault::BadOutcome, Header[Outcome_]);
+        return std::nullopt;
+    }
+    attempt.problem
+        = Problem{.label = csv::plainText(cells[Label]), .genre = *genre, .outcome = *outcome};
+    return attempt;
+}
+
+AttemptCsvReading attemptsFromCsv(const QByteArray& csv)
+{
+    QBuffer buffer;
+    buffer.setData(csv);
+    buffer.open(QIODevice::ReadOnly);
+    AttemptCsvReader reader(buffer);
+    AttemptCsvReading reading;
+    reading.attempts = reader.next(std::numeric_limits<qsizetype>::max());
+    reading.error = reader.error();
+    return reading;
 }
 
 } // namespace tavesko

@@ -37,6 +37,8 @@ AttemptLog::AttemptLog(QString path, AttemptStoreFactory makeStore, QObject* par
     qRegisterMetaType<QList<Round>>();
     qRegisterMetaType<std::optional<Problem>>();
     qRegisterMetaType<QList<ProblemSet>>();
+    qRegisterMetaType<ImportOutcome>();
+    qRegisterMetaType<ExportOutcome>();
 }
 
 AttemptLog::~AttemptLog()
@@ -186,6 +188,47 @@ void AttemptLog::requestAttemptsOfSet(qint64 setId)
             },
             Qt::QueuedConnection);
     });
+}
+
+void AttemptLog::importCsv(const QString& fileName)
+{
+    m_cancelTransfer = false;
+    post([this, fileName](AttemptStore& store) {
+        const ImportOutcome outcome
+            = importAttemptFile(store, fileName, m_cancelTransfer, transferReport());
+        afterJob(store);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { Q_EMIT importFinished(outcome); }, Qt::QueuedConnection);
+        if (outcome.added > 0)
+            requestAttempts();
+    });
+}
+
+void AttemptLog::exportCsv(const QString& fileName, const AttemptFilter& filter, CsvForm form)
+{
+    m_cancelTransfer = false;
+    post([this, fileName, filter, form](AttemptStore& store) {
+        const ExportOutcome outcome
+            = exportAttemptFile(store, fileName, filter, form, m_cancelTransfer, transferReport());
+        afterJob(store);
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { Q_EMIT exportFinished(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void AttemptLog::cancelTransfer()
+{
+    m_cancelTransfer = true;
+}
+
+// Each piece's progress, handed to the window's thread.
+TransferProgress AttemptLog::transferReport()
+{
+    return [this](qint64 done, qint64 total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { Q_EMIT transferProgress(done, total); },
+            Qt::QueuedConnection);
+    };
 }
 
 void AttemptLog::setWatching(bool watching)

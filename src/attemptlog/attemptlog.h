@@ -1,6 +1,9 @@
 #pragma once
 
 #include "attempt.h"
+#include "attemptexport.h"
+#include "attemptfilter.h"
+#include "attemptimport.h"
 #include "attemptlogstatus.h"
 #include "attemptsink.h"
 #include "attemptstore.h"
@@ -61,6 +64,15 @@ public:
     void removeSet(qint64 id);
     // Answered with attemptsOfSetLoaded, oldest first.
     void requestAttemptsOfSet(qint64 setId);
+    // Adds the attempts of the CSV file to the log, in one transaction on the log's thread (see
+    // importAttempts); answered with importFinished, after transferProgress in bytes of the file.
+    void importCsv(const QString& fileName);
+    // Writes the attempts the filter takes to the file, newest first, a piece at a time on the
+    // log's thread (see exportAttemptFile); answered with exportFinished, after transferProgress
+    // in attempts.
+    void exportCsv(const QString& fileName, const AttemptFilter& filter, CsvForm form);
+    // The import or export under way stops after its current piece, and keeps nothing.
+    void cancelTransfer();
     // While on, the log's thread looks about once a second whether another copy of the program
     // changed the file, and emits changed() if it did; off until asked, so that an idle program
     // never wakes for it.
@@ -103,6 +115,11 @@ Q_SIGNALS:
     // Its attempts are kept, no longer part of a set.
     void setRemoved(qint64 id);
     void attemptsOfSetLoaded(qint64 setId, const QList<tavesko::Attempt>& attempts);
+    void transferProgress(qint64 done, qint64 total);
+    // Once it is over: an import that added attempts is followed by a reading of the log
+    // (attemptsLoaded).
+    void importFinished(const tavesko::ImportOutcome& outcome);
+    void exportFinished(const tavesko::ExportOutcome& outcome);
     // The log's content changed in a way the signals above do not tell, such as another copy of
     // the program writing it: an open log window reads it again.
     void changed();
@@ -120,6 +137,7 @@ private:
     template <typename Report>
     void afterChange(AttemptStore& store, bool written, Report report);
     void reportStatus(const AttemptLogStatus& status);
+    TransferProgress transferReport();
 
     QString m_path;
     AttemptStoreFactory m_makeStore;
@@ -141,6 +159,8 @@ private:
     AttemptLogStatus m_reportedStatus;
     // Lives on the log's thread while the file is watched.
     QTimer* m_watch = nullptr;
+    // Set from the window's thread to stop an import or export, read on the log's thread.
+    std::atomic<bool> m_cancelTransfer{false};
     // Set once the final wait has run out; read by the store on the log's thread.
     std::atomic<bool> m_closing{false};
 };

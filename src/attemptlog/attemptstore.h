@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attempt.h"
+#include "attemptfilter.h"
 #include "attemptlogstatus.h"
 #include "contest/problem.h"
 #include "contest/round.h"
@@ -43,6 +44,24 @@ public:
     virtual bool clear() = 0;
     // Newest first; read even where the log cannot be written, as it stands.
     virtual QList<Attempt> attempts() = 0;
+    // The attempts the filter takes, newest first, handed to `piece` at most pieceSize at a time,
+    // so that a log of any size is read in the same memory; read even where the log cannot be
+    // written. False when the log could not be read, or `piece` said to stop by returning false.
+    virtual bool forEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
+                                const std::function<bool(const QList<Attempt>&)>& piece)
+        = 0;
+    // How many attempts the filter takes; none when the log could not be read.
+    virtual std::optional<qint64> countAttempts(const AttemptFilter& filter) = 0;
+    // What an import's next piece is: More, more come after it; Last, none does; Abandon, the
+    // import is given up and nothing of it kept.
+    enum class ImportStep { More, Last, Abandon };
+    // Adds the attempts that `nextPiece` fills its list with, each as a new attempt (its id
+    // ignored), piece after piece until it says Last, all in one transaction: what another copy
+    // of the program writes meanwhile waits for it, and nothing is kept unless every piece was
+    // written. `nextPiece` may read the log meanwhile (forEachAttempt), within the transaction.
+    // An open attempt added belongs to no run: it is closed as interrupted when next read.
+    virtual bool importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
+        = 0;
 
     // The new round's id, with its problems written, or none when it could not be written.
     virtual std::optional<qint64> insertRound(const Round& round) = 0;

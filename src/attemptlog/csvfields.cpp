@@ -112,7 +112,8 @@ std::optional<double> numberOf(QString cell, Marks marks)
 QString momentCell(const QDateTime& moment)
 {
     const QDateTime local = moment.toLocalTime();
-    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+    return local.toOffsetFromUtc(local.offsetFromUtc())
+        .toString(local.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
 }
 
 std::optional<Records> recordsUnder(const QByteArray& file, const QList<QStringList>& headers)

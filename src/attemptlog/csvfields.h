@@ -40,7 +40,8 @@ QString numberCell(const std::optional<double>& value, Marks marks);
 // Only the form's own decimal mark: a "." in the Spanish form is a thousands mark, never read.
 std::optional<double> numberOf(QString cell, Marks marks);
 
-// ISO 8601 in the local time of the moment, with its offset from UTC.
+// ISO 8601 in the local time of the moment, with its offset from UTC, and its milliseconds when
+// it has any, so that a file read back keeps the moment to the millisecond.
 QString momentCell(const QDateTime& moment);
 
 // The records of a file in the form whose header row it begins with, that form's marks and which

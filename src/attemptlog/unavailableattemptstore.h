@@ -19,6 +19,16 @@ public:
     bool restore(const QList<Attempt>&) override { return false; }
     bool clear() override { return false; }
     QList<Attempt> attempts() override { return {}; }
+    bool forEachAttempt(const AttemptFilter&, qsizetype,
+                        const std::function<bool(const QList<Attempt>&)>&) override
+    {
+        return false;
+    }
+    std::optional<qint64> countAttempts(const AttemptFilter&) override { return std::nullopt; }
+    bool importAttempts(const std::function<ImportStep(QList<Attempt>&)>&) override
+    {
+        return false;
+    }
     std::optional<qint64> insertRound(const Round&) override { return std::nullopt; }
     bool updateRound(const Round&) override { return false; }
     QList<Round> rounds() override { return {}; }

@@ -378,6 +378,27 @@ RoundProblem roundProblemAt(const QSqlQuery& query)
             .points = numberOf(query.value(5))};
 }
 
+// The filter's condition on when the attempts began, with a place for each end it has; empty
+// when it takes every attempt.
+QString filterCondition(const AttemptFilter& filter)
+{
+    QStringList conditions;
+    if (filter.from)
+        conditions << QStringLiteral("began >= ?");
+    if (filter.until)
+        conditions << QStringLiteral("began < ?");
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+void bindFilter(QSqlQuery& query, const AttemptFilter& filter)
+{
+    for (const auto& end : {filter.from, filter.until})
+        if (end)
+            query.addBindValue(beganText(*end));
+}
+
 // Whole numbers only, written by this program: nothing in them can change a statement.
 QString idList(const QList<qint64>& ids)
 {
@@ -452,7 +473,7 @@ SqliteAttemptStore::Failure SqliteAttemptStore::openConnection(const QString& na
 template <typename Select>
 auto SqliteAttemptStore::readOnly(Select select) -> decltype(select())
 {
-    decltype(select()) found;
+    decltype(select()) found{};
     for (const QString& form : ReadOnlyForms) {
         const Failure failure
             = openConnection(uriName(m_path, form, m_vfs), ReadOnlyConnectOptions);
@@ -834,6 +855,106 @@ QList<Attempt> SqliteAttemptStore::selectAttemptsWhere(const QString& condition,
     while (query.next())
         found << attemptAt(query);
     return found;
+}
+
+bool SqliteAttemptStore::forEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
+                                        const std::function<bool(const QList<Attempt>&)>& piece)
+{
+    const auto select = [&] { return selectEachAttempt(filter, pieceSize, piece); };
+    if (!open())
+        return readOnly(select);
+    closeInterruptedOfOthers();
+    return select();
+}
+
+// One statement stepped through, the attempts handed over a piece at a time.
+bool SqliteAttemptStore::selectEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
+                                           const std::function<bool(const QList<Attempt>&)>& piece)
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    const QString rounds = m_fileLayout >= ProblemLayout ? QStringLiteral(
+                               " LEFT JOIN (SELECT attempt_id, max(id) AS round_id FROM rounds"
+                               " GROUP BY attempt_id) ON attempt_id = attempts.id")
+                                                         : QString();
+    query.prepare(QStringLiteral("SELECT %1 FROM attempts%2%3 ORDER BY began DESC, id DESC")
+                      .arg(attemptColumns(m_fileLayout), rounds, filterCondition(filter)));
+    bindFilter(query, filter);
+    if (!run(query))
+        return false;
+    QList<Attempt> found;
+    found.reserve(pieceSize);
+    while (query.next()) {
+        found << attemptAt(query);
+        if (found.size() >= pieceSize) {
+            if (!piece(found))
+                return false;
+            found.clear();
+        }
+    }
+    if (query.lastError().isValid())
+        return false;
+    return found.isEmpty() || piece(found);
+}
+
+std::optional<qint64> SqliteAttemptStore::countAttempts(const AttemptFilter& filter)
+{
+    const auto count = [&] { return selectCount(filter); };
+    if (!open())
+        return readOnly(count);
+    return count();
+}
+
+std::optional<qint64> SqliteAttemptStore::selectCount(const AttemptFilter& filter)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM attempts") + filterCondition(filter));
+    bindFilter(query, filter);
+    if (!run(query) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+bool SqliteAttemptStore::importAttempts(
+    const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
+{
+    if (!open())
+        return false;
+    QSqlQuery query(m_database);
+    // Immediate: another copy's write waits for the import, never the import for a write half
+    // done.
+    if (!run(query, QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_status.writable = false;
+        return false;
+    }
+    if (insertImported(nextPiece) && run(query, QStringLiteral("COMMIT")))
+        return true;
+    QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool SqliteAttemptStore::insertImported(
+    const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
+                                 " result, overtime_seconds, note, owner, problem_label,"
+                                 " genre, outcome, set_id, set_cycle, set_position)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QList<Attempt> piece;
+    while (true) {
+        piece.clear();
+        const ImportStep step = nextPiece(piece);
+        if (step == ImportStep::Abandon)
+            return false;
+        for (const Attempt& attempt : piece) {
+            bindAttempt(query, attempt, QString());
+            if (!write(query))
+                return false;
+        }
+        if (step == ImportStep::Last)
+            return true;
+    }
 }
 
 bool SqliteAttemptStore::setProblem(qint64 attemptId, const std::optional<Problem>& problem)

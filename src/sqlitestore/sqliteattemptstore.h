@@ -50,6 +50,11 @@ public:
     // first. A log whose folder cannot be written, or of a newer version, is read as it stands,
     // nothing made beside it.
     QList<Attempt> attempts() override;
+    // As attempts(), a piece at a time.
+    bool forEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
+                        const std::function<bool(const QList<Attempt>&)>& piece) override;
+    std::optional<qint64> countAttempts(const AttemptFilter& filter) override;
+    bool importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece) override;
     std::optional<qint64> insertRound(const Round& round) override;
     bool updateRound(const Round& round) override;
     // Newest first, as attempts(): the rounds left unfinished by runs that died since are
@@ -93,6 +98,10 @@ private:
     QList<ProblemSet> selectSets();
     std::optional<qint64> insertSetRow(const ProblemSet& set);
     bool writeSetProblems(qint64 setId, const QList<SetProblem>& problems);
+    bool selectEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
+                           const std::function<bool(const QList<Attempt>&)>& piece);
+    std::optional<qint64> selectCount(const AttemptFilter& filter);
+    bool insertImported(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece);
     QList<Round> selectRounds();
     bool insertWithIds(const QList<Attempt>& attempts);
     std::optional<qint64> insertRoundRow(const Round& round);

@@ -88,6 +88,15 @@ QStringList cellsOf(const QByteArray& csv, CsvForm form)
     return cells;
 }
 
+// What the reader makes of a whole file: its attempts, or none at a fault.
+std::optional<QList<Attempt>> readBack(const QByteArray& csv)
+{
+    AttemptCsvReading reading = attemptsFromCsv(csv);
+    if (reading.error)
+        return std::nullopt;
+    return reading.attempts;
+}
+
 // Each row once for each form.
 template <typename... Values>
 void addForBothForms(const char* name, Values... values)
@@ -154,7 +163,7 @@ void TestAttemptCsv::noteSurvivesRoundTrip()
     inTime.lengthSeconds = -30;
     const QList<Attempt> attempts{attemptWithNote(note), inTime};
 
-    const std::optional<QList<Attempt>> read = attemptsFromCsv(attemptsToCsv(attempts, form));
+    const std::optional<QList<Attempt>> read = readBack(attemptsToCsv(attempts, form));
 
     QVERIFY(read.has_value());
     QCOMPARE(*read, attempts);
@@ -191,7 +200,7 @@ void TestAttemptCsv::problemSurvivesRoundTrip()
                                   attemptWithNote(QStringLiteral("after"))};
 
     const QByteArray csv = attemptsToCsv(attempts, form);
-    const std::optional<QList<Attempt>> read = attemptsFromCsv(csv);
+    const std::optional<QList<Attempt>> read = readBack(csv);
 
     QVERIFY(read.has_value());
     QCOMPARE(*read, attempts);
@@ -224,7 +233,7 @@ void TestAttemptCsv::readsFilesWrittenBeforeProblems()
     QFETCH(QByteArray, csv);
     QFETCH(double, used);
     QFETCH(QString, note);
-    const std::optional<QList<Attempt>> read = attemptsFromCsv(csv);
+    const std::optional<QList<Attempt>> read = readBack(csv);
     QVERIFY(read.has_value());
     QCOMPARE(read->size(), 1);
     QCOMPARE(read->first().usedSeconds, used);
@@ -244,7 +253,7 @@ void TestAttemptCsv::timesSurviveRoundTrip()
     QFETCH(CsvForm, form);
     const QList<Attempt> attempts = attemptsAroundClockChanges();
 
-    const std::optional<QList<Attempt>> read = attemptsFromCsv(attemptsToCsv(attempts, form));
+    const std::optional<QList<Attempt>> read = readBack(attemptsToCsv(attempts, form));
 
     QVERIFY(read.has_value());
     QCOMPARE(*read, attempts);
@@ -380,7 +389,7 @@ void TestAttemptCsv::rejectsWhatItDidNotWrite_data()
 void TestAttemptCsv::rejectsWhatItDidNotWrite()
 {
     QFETCH(QByteArray, csv);
-    QCOMPARE(attemptsFromCsv(csv), std::nullopt);
+    QCOMPARE(readBack(csv), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestAttemptCsv)

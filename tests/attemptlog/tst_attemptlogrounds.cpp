@@ -41,6 +41,19 @@ public:
     bool restore(const QList<Attempt>& a) override { return seen(), m_store.restore(a); }
     bool clear() override { return seen(), m_store.clear(); }
     QList<Attempt> attempts() override { return seen(), m_store.attempts(); }
+    bool forEachAttempt(const AttemptFilter& filter, qsizetype size,
+                        const std::function<bool(const QList<Attempt>&)>& piece) override
+    {
+        return seen(), m_store.forEachAttempt(filter, size, piece);
+    }
+    std::optional<qint64> countAttempts(const AttemptFilter& filter) override
+    {
+        return seen(), m_store.countAttempts(filter);
+    }
+    bool importAttempts(const std::function<ImportStep(QList<Attempt>&)>& nextPiece) override
+    {
+        return seen(), m_store.importAttempts(nextPiece);
+    }
     std::optional<qint64> insertRound(const Round& r) override
     {
         return seen(), m_store.insertRound(r);

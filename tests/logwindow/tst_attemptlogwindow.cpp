@@ -1155,8 +1155,9 @@ void TestAttemptLogWindow::exportWritesCsvThroughTheDialog()
     if (!written)
         return;
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QList<Attempt>> read = attemptsFromCsv(file.readAll());
-    QVERIFY(read);
+    const AttemptCsvReading reading = attemptsFromCsv(file.readAll());
+    QVERIFY(!reading.error);
+    const QList<Attempt>* read = &reading.attempts;
     QCOMPARE(read->size(), 4);
     // Newest first, as the table shows them; the note back as typed.
     QCOMPARE(read->last().note, attempts[0].note);
@@ -1292,7 +1293,7 @@ void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
     window.findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
     QFile exported(exportPath);
     QVERIFY(exported.open(QIODevice::ReadOnly));
-    QCOMPARE(attemptsFromCsv(exported.readAll()).value_or(QList<Attempt>()).size(), 4);
+    QCOMPARE(attemptsFromCsv(exported.readAll()).attempts.size(), 4);
 
     // Nothing typed or chosen is lost unseen: the note and the buttons that change the log are off.
     QAbstractItemModel* model = table->model();

@@ -1,0 +1,83 @@
+#include "attemptimport.h"
+
+#include "knownattempts.h"
+
+#include <QFile>
+
+namespace tavesko {
+
+namespace {
+
+// Every attempt already in the log, read within the import's transaction; false when it could
+// not be read or the import was cancelled meanwhile.
+bool readKnown(AttemptStore& store, KnownAttempts& known, const std::atomic<bool>& cancel)
+{
+    return store.forEachAttempt({}, TransferPieceSize, [&](const QList<Attempt>& piece) {
+        for (const Attempt& attempt : piece)
+            known.add(attempt);
+        return !cancel;
+    });
+}
+
+} // namespace
+
+ImportOutcome importAttempts(AttemptStore& store, QIODevice& file, const std::atomic<bool>& cancel,
+                             const TransferProgress& progress)
+{
+    ImportOutcome outcome;
+    AttemptCsvReader reader(file);
+    if (reader.error()) {
+        outcome.error = reader.error();
+        return outcome;
+    }
+    KnownAttempts known;
+    bool knownRead = false;
+    const bool written = store.importAttempts([&](QList<Attempt>& piece) {
+        if (!std::exchange(knownRead, true) && !readKnown(store, known, cancel)) {
+            outcome.cancelled = cancel;
+            return AttemptStore::ImportStep::Abandon;
+        }
+        if (cancel) {
+            outcome.cancelled = true;
+            return AttemptStore::ImportStep::Abandon;
+        }
+        const QList<Attempt> read = reader.next(TransferPieceSize);
+        if (reader.error()) {
+            outcome.error = reader.error();
+            return AttemptStore::ImportStep::Abandon;
+        }
+        for (const Attempt& attempt : read) {
+            if (known.contains(attempt)) {
+                ++outcome.alreadyThere;
+                continue;
+            }
+            known.add(attempt);
+            piece << attempt;
+        }
+        outcome.added += piece.size();
+        if (progress)
+            progress(file.pos(), file.size());
+        return read.size() < TransferPieceSize ? AttemptStore::ImportStep::Last
+                                               : AttemptStore::ImportStep::More;
+    });
+    if (!written) {
+        outcome.unwritten = !outcome.error && !outcome.cancelled;
+        outcome.added = 0;
+        outcome.alreadyThere = 0;
+    }
+    return outcome;
+}
+
+ImportOutcome importAttemptFile(AttemptStore& store, const QString& fileName,
+                                const std::atomic<bool>& cancel, const TransferProgress& progress)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ImportOutcome outcome;
+        outcome.unreadable = true;
+        return outcome;
+    }
+    return importAttempts(store, file, cancel, progress);
+}
+
+} // namespace tavesko
