@@ -1,15 +1,16 @@
 #include "attemptlogwindow.h"
 
 #include "attemptchart.h"
-#include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlog.h"
 #include "attemptlog/attemptstatistics.h"
 #include "attemptlog/roundcsv.h"
 #include "attemptlog/trendsamples.h"
 #include "attemptsortfiltermodel.h"
 #include "attempttablemodel.h"
+#include "attempttransfers.h"
 #include "contest/roundpreset.h"
 #include "durationtext.h"
+#include "exportrangedialog.h"
 #include "localday.h"
 #include "problemdelegate.h"
 #include "roundsortfiltermodel.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -191,6 +193,16 @@ int besideOwner(const QRect& owner, int width, const QRect& room)
 
 } // namespace
 
+QString chooseFileToOpen(QWidget* owner, const QString& title, const QString& fileType)
+{
+    return QFileDialog::getOpenFileName(owner, title, QDir::homePath(), fileType);
+}
+
+bool runDialogModally(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 AttemptLogWindow::AttemptLogWindow(AttemptLogWindowServices services, int LanguageFlag,
                                    QWidget* owner)
     // A dialog's kind of window, which window systems keep above its owner (on X11 Qt marks only
@@ -283,6 +295,9 @@ QWidget* AttemptLogWindow::createAttemptsPage()
     m_deleteButton = namedButton("cmdBorrar", page);
     m_clearButton = namedButton("cmdVaciar", page);
     m_exportButton = namedButton("cmdExportar", page);
+    m_importButton = namedButton("cmdImportar", page);
+    m_transfers = new AttemptTransfers(
+        m_services.log, m_services.notifier, [this](LogText target) { return text(target); }, this);
 
     m_dayLabel = new QLabel(page);
     m_dayLabel->setObjectName(QStringLiteral("lblDia"));
@@ -302,6 +317,7 @@ QWidget* AttemptLogWindow::createAttemptsPage()
     buttons->addWidget(m_deleteButton);
     buttons->addWidget(m_clearButton);
     buttons->addStretch();
+    buttons->addWidget(m_importButton);
     buttons->addWidget(m_exportButton);
     auto* day = new QHBoxLayout;
     day->addWidget(m_dayLabel);
@@ -407,6 +423,9 @@ void AttemptLogWindow::connectEvents()
     });
     connect(m_clearButton, &QPushButton::clicked, this, &AttemptLogWindow::clearAll);
     connect(m_exportButton, &QPushButton::clicked, this, &AttemptLogWindow::exportCsv);
+    connect(m_importButton, &QPushButton::clicked, this, &AttemptLogWindow::importCsv);
+    connect(m_transfers, &AttemptTransfers::runningChanged, this,
+            &AttemptLogWindow::showTransferRunning);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_days, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_followNewestDay = index == 0;
@@ -484,6 +503,7 @@ void AttemptLogWindow::language(int LanguageFlag)
     const std::pair<QPushButton*, LogText> buttons[] = {{m_deleteButton, LogText::DeleteSelected},
                                                         {m_clearButton, LogText::ClearAll},
                                                         {m_exportButton, LogText::Export},
+                                                        {m_importButton, LogText::Import},
                                                         {m_closeButton, LogText::Close}};
     for (const auto& [button, target] : buttons) {
         button->setText(text(target));
@@ -675,6 +695,7 @@ void AttemptLogWindow::showStatus(const AttemptLogStatus& status)
     m_deleteAction->setEnabled(status.writable);
     m_undoAction->setEnabled(status.writable);
     m_deleteRoundsButton->setEnabled(status.writable);
+    m_importButton->setEnabled(status.writable && !m_transfers->running());
     m_statusLabel->setText(lines.join(QLatin1Char('\n')));
     m_statusLabel->setAccessibleName(m_statusLabel->text());
     m_statusLabel->setVisible(!lines.isEmpty());
@@ -774,10 +795,40 @@ void AttemptLogWindow::clearAll()
     m_services.log.clear();
 }
 
+// All attempts or those of the days chosen, read from the log a piece at a time on its thread:
+// a log of any size is written in the same memory, and the countdown goes on meanwhile.
 void AttemptLogWindow::exportCsv()
 {
-    exportTo(text(LogText::ExportTitle), QStringLiteral("tavesko-attempts.csv"),
-             attemptsToCsv(m_model->attempts(), m_csvForm));
+    if (!m_services.chooseExportFile || m_transfers->running())
+        return;
+    const QDate shown = m_days->currentData().toDate();
+    const QDate day = shown.isValid() ? shown : QDate::currentDate();
+    ExportRangeDialog range([this](LogText target) { return text(target); }, day, day, this);
+    if (!m_services.runDialog(range))
+        return;
+    const QString path = m_services.chooseExportFile(this, text(LogText::ExportTitle),
+                                                     QStringLiteral("tavesko-attempts.csv"),
+                                                     text(LogText::ExportFileType));
+    if (!path.isEmpty())
+        m_transfers->startExport(path, range.filter(), m_csvForm);
+}
+
+// A backup or another machine's log, added in one transaction on the log's thread; the rows are
+// read again once it is written.
+void AttemptLogWindow::importCsv()
+{
+    if (!m_status.writable || m_transfers->running())
+        return;
+    const QString path = m_services.chooseImportFile(this, text(LogText::ImportTitle),
+                                                     text(LogText::ImportFileType));
+    if (!path.isEmpty())
+        m_transfers->startImport(path);
+}
+
+void AttemptLogWindow::showTransferRunning(bool running)
+{
+    m_exportButton->setEnabled(!running);
+    m_importButton->setEnabled(!running && m_status.writable);
 }
 
 void AttemptLogWindow::exportTo(const QString& title, const QString& suggestedName,

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QSettings;
@@ -24,6 +25,7 @@ namespace tavesko {
 
 class AttemptChart;
 class AttemptTable;
+class AttemptTransfers;
 class AttemptLog;
 class AttemptSortFilterModel;
 class AttemptTableModel;
@@ -35,6 +37,11 @@ class SetsPage;
 class SolvingStatisticsView;
 class SplitsChart;
 class TrendsPage;
+
+// The platform's open dialog, starting in the user's home folder: the file chosen, or empty.
+QString chooseFileToOpen(QWidget* owner, const QString& title, const QString& fileType);
+// Runs the dialog modally until it is closed; true when it was accepted.
+bool runDialogModally(QDialog& dialog);
 
 // What the log window needs from outside, so that tests can replace the boxes and the file dialog.
 struct AttemptLogWindowServices {
@@ -49,6 +56,11 @@ struct AttemptLogWindowServices {
     // The user's own settings store, where the trends' choices are remembered; without one they
     // last for this run.
     QSettings* settings = nullptr;
+    // The file to import, or empty when the user cancels.
+    std::function<QString(QWidget* owner, const QString& title, const QString& fileType)>
+        chooseImportFile = &chooseFileToOpen;
+    // Runs one of the window's own dialogs (which attempts to export) until it is closed.
+    std::function<bool(QDialog& dialog)> runDialog = &runDialogModally;
 };
 
 // The attempt log, on pages. Attempts: a table of every attempt, newest first until a header
@@ -96,6 +108,8 @@ private:
     void undoDelete();
     void clearAll();
     void exportCsv();
+    void importCsv();
+    void showTransferRunning(bool running);
 
     QWidget* createAttemptsPage();
     QWidget* createRoundsPage();
@@ -135,6 +149,8 @@ private:
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_exportButton = nullptr;
+    QPushButton* m_importButton = nullptr;
+    AttemptTransfers* m_transfers = nullptr;
     QPushButton* m_closeButton = nullptr;
     QAction* m_deleteAction = nullptr;
     QAction* m_undoAction = nullptr;

@@ -69,6 +69,33 @@ enum class LogText {
     // The splits chart's accessible description: the round, its length, each problem's time.
     SplitsSummary,
     SplitsNone,
+    Import,
+    ImportTitle,
+    ImportFileType,
+    // The progress dialog's, "%1" the file's name.
+    Importing,
+    Exporting,
+    Cancel,
+    // "%1" attempts added, "%2" already in the log.
+    ImportDone,
+    // "%1" the file, "%2" the line, "%3" the fault.
+    ImportRefused,
+    ImportUnreadable,
+    ImportUnwritten,
+    // A fault of the file; "%1" the header's name of the field at fault.
+    FaultNotAttemptCsv,
+    FaultUnclosedQuote,
+    FaultFieldCount,
+    FaultMoment,
+    FaultNumber,
+    FaultResult,
+    FaultGenre,
+    FaultOutcome,
+    // The export's choice of attempts.
+    ExportWhich,
+    ExportAll,
+    ExportDays,
+    ExportDaysTo,
 };
 
 using LogTextRow = TextRow<LogText>;

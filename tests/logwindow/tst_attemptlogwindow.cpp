@@ -147,6 +147,11 @@ public:
                        dialogTitles << title;
                        dialogFileTypes << fileType;
                        return exportPath;
+                   },
+               // Every attempt, as the dialog offers first.
+               .runDialog =
+                   [](QDialog&) {
+                       return true;
                    }},
               languageFlag, nullptr)
     {
@@ -1143,7 +1148,9 @@ void TestAttemptLogWindow::exportWritesCsvThroughTheDialog()
     f.record(attempts);
     f.open(4);
     f.exportPath = fileName.isEmpty() ? QString() : f.dir.filePath(fileName);
+    QSignalSpy finished(f.log.get(), &AttemptLog::exportFinished);
     f.button("cmdExportar")->click();
+    QCOMPARE(finished.wait(5000), !fileName.isEmpty());
     QCOMPARE(f.dialogTitles, QStringList{"Export the attempt log"});
     QCOMPARE(f.dialogFileTypes, QStringList{"CSV, fields apart by commas, decimal point (*.csv)"});
     QCOMPARE(f.notifier.log,
@@ -1262,9 +1269,11 @@ void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
     AttemptLogWindow window(
         {.log = log,
          .notifier = notifier,
-         .chooseExportFile =
-             [&exportPath](QWidget*, const QString&, const QString&, const QString&) {
-                 return exportPath;
+         .chooseExportFile = [&exportPath](QWidget*, const QString&, const QString&,
+                                           const QString&) { return exportPath; },
+         .runDialog =
+             [](QDialog&) {
+                 return true;
              }},
         EnglishFlag, nullptr);
     auto* table = window.findChild<QTableView*>(QStringLiteral("tblIntentos"));
@@ -1290,7 +1299,9 @@ void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
              QStringLiteral("All days: 4 in all, 3 in time, median 3:20, best 1:30"));
     const QImage chart = window.findChild<AttemptChart*>()->grab().toImage();
     QVERIFY(pixelsOf(chart, AttemptChart::colourOf(AttemptResult::OverTime)) > 400);
+    QSignalSpy exportFinished(&log, &AttemptLog::exportFinished);
     window.findChild<QPushButton*>(QStringLiteral("cmdExportar"))->click();
+    QVERIFY(exportFinished.wait(5000));
     QFile exported(exportPath);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(attemptsFromCsv(exported.readAll()).attempts.size(), 4);
@@ -1301,6 +1312,7 @@ void TestAttemptLogWindow::readOnlyLogIsShownAndKeptAsItIs()
     QVERIFY(!model->setData(model->index(0, AttemptTableModel::Note), QStringLiteral("lost")));
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdVaciar"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("cmdImportar"))->isEnabled());
     // Asked all the same, the log refuses, and shows every attempt still.
     QSignalSpy loaded(&log, &AttemptLog::attemptsLoaded);
     log.clear();
