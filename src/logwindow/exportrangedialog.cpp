@@ -69,8 +69,9 @@ AttemptFilter ExportRangeDialog::filter() const
 {
     if (!m_days->isChecked())
         return {};
-    const auto [first, last] = std::minmax(m_from->date(), m_to->date());
-    return attemptsOfDays(first, last);
+    const QDate from = m_from->date();
+    const QDate to = m_to->date();
+    return attemptsOfDays(std::min(from, to), std::max(from, to));
 }
 
 } // namespace tavesko
