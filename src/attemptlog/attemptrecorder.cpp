@@ -99,11 +99,13 @@ void AttemptRecorder::ended(double now)
     close(now);
 }
 
-void AttemptRecorder::setNextProblem(std::optional<Problem> problem)
+void AttemptRecorder::setNextProblem(std::optional<Problem> problem,
+                                     std::optional<SetPlace> setPlace)
 {
     if (problem)
         problem->outcome = Outcome::NotMarked;
     m_nextProblem = std::move(problem);
+    m_nextSetPlace = m_nextProblem ? setPlace : std::nullopt;
 }
 
 bool AttemptRecorder::canMarkOutcome() const
@@ -125,6 +127,7 @@ bool AttemptRecorder::markOutcome(Outcome outcome)
 void AttemptRecorder::takeNextProblem()
 {
     m_attempt->problem = m_nextProblem;
+    m_attempt->setPlace = std::exchange(m_nextSetPlace, std::nullopt);
     if (m_nextProblem)
         m_nextProblem->label = nextLabel(m_nextProblem->label);
 }

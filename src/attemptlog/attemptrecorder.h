@@ -48,9 +48,12 @@ public:
     void ended(double now);
 
     // The problem the next Start times; none: it times no problem. Each Start takes it and numbers
-    // the one after on (nextLabel), in the same genre.
-    void setNextProblem(std::optional<Problem> problem);
+    // the one after on (nextLabel), in the same genre. A problem of a set comes with its place in
+    // the set, which the next Start alone takes: the set's own order gives the one after it.
+    void setNextProblem(std::optional<Problem> problem,
+                        std::optional<SetPlace> setPlace = std::nullopt);
     const std::optional<Problem>& nextProblem() const { return m_nextProblem; }
+    const std::optional<SetPlace>& nextSetPlace() const { return m_nextSetPlace; }
     // What became of the current attempt's problem, once the alarm or a Stop has come: while the
     // problem is still being solved in time, nobody can say. False when there was nothing to mark.
     bool markOutcome(Outcome outcome);
@@ -74,6 +77,7 @@ private:
     WallClock m_wallClock;
     std::optional<Attempt> m_attempt;
     std::optional<Problem> m_nextProblem;
+    std::optional<SetPlace> m_nextSetPlace;
     // The clock reading at which the attempt last began to run; none while it is stopped.
     std::optional<double> m_runningSince;
     // The running time on the steady clock, before it is recorded as the time used.

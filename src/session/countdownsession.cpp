@@ -24,6 +24,9 @@ void CountdownSession::countdownStarted(double lengthSeconds)
     endRound();
     countOvertime(false);
     showOvertime(false);
+    // The attempt this Start closes counts as it stands, in or out of the set's cycle.
+    if (m_attempts.current())
+        m_setWork.closing(*m_attempts.current());
     // A round's problems are its own: its countdown times no next problem, which waits for the
     // countdown after it.
     m_attempts.started(lengthSeconds, now(), !m_rounds.isPlanned());
@@ -161,6 +164,49 @@ void CountdownSession::markOutcome(Outcome outcome)
         showProblems();
 }
 
+void CountdownSession::workThroughSet(ProblemSet set, int cycle,
+                                      const QList<Attempt>& attemptsOfSet)
+{
+    if (!m_setWork.isOn())
+        m_problemBeforeSet = m_attempts.nextProblem();
+    m_setWork.begin(std::move(set), cycle, attemptsOfSet);
+    showProblems();
+}
+
+void CountdownSession::stopWorkingThroughSet()
+{
+    if (!m_setWork.isOn())
+        return;
+    m_setWork.end();
+    m_attempts.setNextProblem(std::exchange(m_problemBeforeSet, std::nullopt));
+    showProblems();
+}
+
+void CountdownSession::setChanged(const ProblemSet& set)
+{
+    m_setWork.changed(set);
+    Q_EMIT setPlaceChanged();
+}
+
+std::optional<SetPlace> CountdownSession::setPlaceInHand() const
+{
+    if (!m_setWork.isOn())
+        return std::nullopt;
+    const std::optional<Attempt>& attempt = m_attempts.current();
+    if (attempt && attempt->setPlace && attempt->setPlace->setId == m_setWork.set()->id)
+        return attempt->setPlace;
+    return m_attempts.nextSetPlace();
+}
+
+// As things now stand: the attempt in hand, done or not, tells which problem the next Start times.
+void CountdownSession::chooseSetProblem()
+{
+    if (!m_setWork.isOn())
+        return;
+    const std::optional<SetPlace> place = m_setWork.nextPlace(m_attempts.current());
+    m_attempts.setNextProblem(place ? m_setWork.problemAt(*place) : std::nullopt, place);
+}
+
 void CountdownSession::startRound(Round plan)
 {
     m_rounds.plan(std::move(plan));
@@ -259,6 +305,7 @@ void CountdownSession::showOvertime(bool shown)
 
 void CountdownSession::showProblems()
 {
+    chooseSetProblem();
     const std::optional<Problem>& next = m_attempts.nextProblem();
     if (next != m_nextProblemShown) {
         m_nextProblemShown = next;
@@ -274,6 +321,14 @@ void CountdownSession::showProblems()
     if (markable != m_outcomeMarkable) {
         m_outcomeMarkable = markable;
         Q_EMIT outcomeMarkableChanged(markable);
+    }
+    const std::optional<SetPlace> place = setPlaceInHand();
+    const std::optional<qint64> set
+        = m_setWork.isOn() ? std::optional(m_setWork.set()->id) : std::nullopt;
+    if (place != m_setPlaceShown || set != m_setShown) {
+        m_setPlaceShown = place;
+        m_setShown = set;
+        Q_EMIT setPlaceChanged();
     }
 }
 

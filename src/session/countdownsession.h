@@ -6,6 +6,7 @@
 #include "countdown/endwarning.h"
 #include "desktop/countdownprogress.h"
 #include "roundrecorder.h"
+#include "setwork.h"
 
 #include <QObject>
 
@@ -78,6 +79,17 @@ public:
     const std::optional<Problem>& nextProblem() const { return m_attempts.nextProblem(); }
     // The current attempt's problem, after the alarm or a Stop, was solved or not.
     void markOutcome(Outcome outcome);
+    // From now on each Start that times a problem times the set's next one, from the given cycle;
+    // the set's attempts so far, of any cycle, tell what is done.
+    void workThroughSet(ProblemSet set, int cycle, const QList<Attempt>& attemptsOfSet);
+    // The next Start times again the problem set for it before the set was on.
+    void stopWorkingThroughSet();
+    // A set was renamed or given another schedule in the log.
+    void setChanged(const ProblemSet& set);
+    const SetWork& setWork() const { return m_setWork; }
+    // The current attempt's place in the set worked through, or else the one the next Start
+    // times; none while no set is on.
+    std::optional<SetPlace> setPlaceInHand() const;
 
 Q_SIGNALS:
     void warningColourChanged(bool shown);
@@ -103,6 +115,8 @@ Q_SIGNALS:
     void currentProblemChanged(const std::optional<Problem>& problem);
     // Whether an outcome can be marked now.
     void outcomeMarkableChanged(bool markable);
+    // A set was turned on or off, or its place in hand moved.
+    void setPlaceChanged();
 
 private:
     double now() const;
@@ -117,6 +131,7 @@ private:
     void endRound();
     void announceRound();
     void showProblems();
+    void chooseSetProblem();
 
     Services m_services;
     AttemptRecorder m_attempts;
@@ -124,6 +139,9 @@ private:
     AlarmRepeat m_alarmRepeat;
     CountdownProgress m_progress;
     RoundRecorder m_rounds;
+    SetWork m_setWork;
+    // The problem the next Start timed before the set was turned on.
+    std::optional<Problem> m_problemBeforeSet;
     bool m_warningShown = false;
     bool m_repeating = false;
     bool m_ticking = false;
@@ -135,6 +153,8 @@ private:
     std::optional<Problem> m_nextProblemShown;
     std::optional<Problem> m_currentProblemShown;
     bool m_outcomeMarkable = false;
+    std::optional<SetPlace> m_setPlaceShown;
+    std::optional<qint64> m_setShown;
 };
 
 } // namespace tavesko

@@ -1,0 +1,25 @@
+#include "attemptsetmark.h"
+
+namespace tavesko {
+
+namespace {
+
+bool isDone(const Attempt& attempt)
+{
+    if (attempt.problem && attempt.problem->outcome != Outcome::NotMarked)
+        return true;
+    return attempt.result == AttemptResult::InTime || attempt.result == AttemptResult::OverTime;
+}
+
+} // namespace
+
+std::optional<SetMark> setMarkOf(const Attempt& attempt)
+{
+    if (!attempt.setPlace)
+        return std::nullopt;
+    return SetMark{.cycle = attempt.setPlace->cycle,
+                   .position = attempt.setPlace->position,
+                   .done = isDone(attempt)};
+}
+
+} // namespace tavesko
