@@ -62,6 +62,12 @@ QString chooseExportFile(QWidget* owner, const QString& title, const QString& su
                                         fileType);
 }
 
+// The platform's own open dialog, starting in the user's home folder.
+QString chooseSetFile(QWidget* owner, const QString& title, const QString& fileType)
+{
+    return QFileDialog::getOpenFileName(owner, title, QDir::homePath(), fileType);
+}
+
 // A session manager that saves the session gets a restart command that keeps the settings place.
 void keepSettingsPlaceOnRestart(const QApplication& app, const QStringList& arguments)
 {
@@ -137,7 +143,8 @@ int main(int argc, char** argv)
          .optionsStore = &options,
          .canStayOnTop = tavesko::canStayOnTop(QGuiApplication::platformName()),
          .chooseExportFile = &chooseExportFile,
-         .roundDialogs = &roundDialogs});
+         .roundDialogs = &roundDialogs,
+         .chooseSetFile = &chooseSetFile});
     QObject::connect(&window, &tavesko::Form1::programEnded, &app, &QApplication::quit);
     tavesko::closeOnTerminationRequest(window);
     window.show();

@@ -42,6 +42,8 @@ constexpr std::array InterfaceTextTable{
     InterfaceTextRow{TextTarget::NextProblemMenu, u"Next &problem...", u"&Siguiente problema..."},
     InterfaceTextRow{TextTarget::SolvedMenu, u"&Solved", u"Res&uelto"},
     InterfaceTextRow{TextTarget::NotSolvedMenu, u"&Not solved", u"&No resuelto"},
+    InterfaceTextRow{TextTarget::WorkThroughSetMenu, u"Work through a s&et...",
+                     u"Trabajar una s&erie..."},
 };
 
 static_assert(everyRowTranslated(InterfaceTextTable),

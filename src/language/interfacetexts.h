@@ -36,6 +36,7 @@ enum class TextTarget {
     NextProblemMenu,
     SolvedMenu,
     NotSolvedMenu,
+    WorkThroughSetMenu,
 };
 
 using InterfaceTextRow = TextRow<TextTarget>;

@@ -17,6 +17,10 @@
 #include "resources/pictures.h"
 #include "roundwindow/rounddialogs.h"
 #include "session/overtimefigures.h"
+#include "setwindow/rememberedset.h"
+#include "setwindow/setdialog.h"
+#include "setwindow/setloader.h"
+#include "setwindow/setplacetext.h"
 #include "shortcutpassthrough.h"
 #include "toolkit/fittedlabel.h"
 #include "toolkit/formdesign.h"
@@ -83,6 +87,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
     , m_options(m_services.optionsStore)
+    , m_rememberedSet(m_services.optionsStore)
     , m_session({.clock = m_services.clock,
                  .options = m_options,
                  .attemptLog = m_services.attemptLog,
@@ -295,12 +300,87 @@ void Form1::createProblemItems()
     };
     m_mnuResueltoItem = outcomeItem("mnuResueltoItem", SolvedShortcut, Outcome::Solved);
     m_mnuNoResueltoItem = outcomeItem("mnuNoResueltoItem", NotSolvedShortcut, Outcome::NotSolved);
+    createSetItem();
     connect(&m_session, &CountdownSession::currentProblemChanged, this,
             [this](const std::optional<Problem>& problem) {
                 m_currentProblem = problem;
                 showProblemInTitle();
             });
     connect(&m_session, &CountdownSession::nextProblemChanged, this, &Form1::showProblemInTitle);
+}
+
+// The sets live in the log: without one there is nothing to work through.
+void Form1::createSetItem()
+{
+    m_mnuSerieItem = m_mnuOpcionesItem->addAction(QString());
+    m_mnuSerieItem->setObjectName(QStringLiteral("mnuSerieItem"));
+    m_mnuSerieItem->setEnabled(m_services.attemptLog != nullptr);
+    connect(m_mnuSerieItem, &QAction::triggered, this, &Form1::chooseSet);
+    if (!m_services.attemptLog)
+        return;
+    connect(m_services.attemptLog, &AttemptLog::setRemoved, this, [this](qint64 id) {
+        const std::optional<ProblemSet>& on = m_session.setWork().set();
+        if (on && on->id == id)
+            stopWorkingThroughSet();
+    });
+    connect(m_services.attemptLog, &AttemptLog::setUpdated, &m_session,
+            &CountdownSession::setChanged);
+    connect(&m_session, &CountdownSession::setPlaceChanged, this, [this] {
+        rememberSetCycle();
+        showProblemInTitle();
+    });
+}
+
+// Window-modal and not waited for, as the Next problem dialog.
+void Form1::chooseSet()
+{
+    const std::optional<ProblemSet>& on = m_session.setWork().set();
+    auto* dialog = new SetDialog(*m_services.attemptLog, on ? on->id : 0, m_LanguageFlag,
+                                 m_services.chooseSetFile, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SetDialog::workChosen, this, &Form1::workThroughSet);
+    connect(dialog, &SetDialog::noSetChosen, this, &Form1::stopWorkingThroughSet);
+    dialog->open();
+}
+
+// While a set is on its order gives each Start's problem: the Next problem dialog has no say.
+void Form1::workThroughSet(const ProblemSet& set, int cycle, const QList<Attempt>& attempts)
+{
+    m_session.workThroughSet(set, cycle, attempts);
+    m_mnuSiguienteProblemaItem->setEnabled(false);
+    rememberSetCycle();
+}
+
+void Form1::stopWorkingThroughSet()
+{
+    m_session.stopWorkingThroughSet();
+    m_mnuSiguienteProblemaItem->setEnabled(true);
+    m_rememberedSet.forget();
+}
+
+// A later cycle reached is the one the next run goes on with.
+void Form1::rememberSetCycle()
+{
+    const SetWork& work = m_session.setWork();
+    if (work.isOn())
+        m_rememberedSet.write({.setId = work.set()->id, .cycle = work.cycle()});
+}
+
+// The set a run before worked through is read from the log's thread, which opens the log only
+// because a set is on; a set the log no longer has is forgotten.
+void Form1::resumeRememberedSet()
+{
+    const std::optional<SetInWork> remembered = m_rememberedSet.read();
+    if (!remembered || !m_services.attemptLog)
+        return;
+    m_setLoader = new SetLoader(*m_services.attemptLog, this);
+    connect(
+        m_setLoader, &SetLoader::loaded, this,
+        [this, cycle = remembered->cycle](const ProblemSet& set, const QList<Attempt>& attempts) {
+            workThroughSet(set, cycle, attempts);
+        });
+    connect(m_setLoader, &SetLoader::missing, this, &Form1::stopWorkingThroughSet);
+    m_setLoader->load(remembered->setId);
 }
 
 // Window-modal, and not waited for in a loop of its own: the program's end closes it as any box,
@@ -319,7 +399,7 @@ void Form1::askNextProblem()
 // marked, or else the one the next Start times. With no problem the title is the language's own.
 void Form1::showProblemInTitle()
 {
-    const QString problem = problemInHand();
+    const QString problem = setPlaceInHand(problemInHand());
     setWindowTitle(problem.isEmpty() ? m_title : QStringLiteral("%1 – %2").arg(problem, m_title));
     if (!m_largeDisplay)
         return;
@@ -327,6 +407,21 @@ void Form1::showProblemInTitle()
     QStringList shown{m_roundName, problem};
     shown.removeAll(QString());
     m_largeDisplay->showProblem(shown.join(QStringLiteral(" – ")));
+}
+
+// With a set on, its place before the problem; a label that only repeats the place's number is
+// left out, its outcome kept.
+QString Form1::setPlaceInHand(const QString& problem) const
+{
+    const std::optional<SetPlace> place = m_session.setPlaceInHand();
+    if (!place)
+        return problem;
+    QString shown = setPlaceText(*m_session.setWork().set(), *place, m_LanguageFlag);
+    const QString number = QString::number(place->position + 1);
+    if (problem.startsWith(number + QStringLiteral(" (")))
+        return shown + problem.mid(number.size());
+    return problem.isEmpty() || problem == number ? shown
+                                                  : QStringLiteral("%1 · %2").arg(shown, problem);
 }
 
 QString Form1::problemInHand() const
@@ -463,6 +558,7 @@ void Form1::load()
     if (m_services.createAboutBox)
         m_about = m_services.createAboutBox(this);
     language();
+    resumeRememberedSet();
 }
 
 void Form1::language()
@@ -541,6 +637,8 @@ void Form1::applyText(TextTarget target, const QString& text)
         return m_mnuResueltoItem->setText(text);
     case TextTarget::NotSolvedMenu:
         return m_mnuNoResueltoItem->setText(text);
+    case TextTarget::WorkThroughSetMenu:
+        return m_mnuSerieItem->setText(text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "language/interfacetexts.h"
 #include "options/programoptions.h"
 #include "session/countdownsession.h"
+#include "setwindow/rememberedset.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,6 +32,7 @@ class LargeDisplay;
 class HelpContents;
 class Notifier;
 class RoundDialogs;
+class SetLoader;
 class ScreenAwake;
 class TaskbarProgress;
 
@@ -69,6 +71,10 @@ struct Form1Services {
         chooseExportFile = {};
     // The solving round's dialog and score sheet; null leaves rounds off.
     RoundDialogs* roundDialogs = nullptr;
+    // The platform's file dialog for a set's file to open: the file chosen, or empty if
+    // cancelled.
+    std::function<QString(QWidget* owner, const QString& title, const QString& fileType)>
+        chooseSetFile = {};
 };
 
 // The main window: shows the countdown, routes every command, remembers the language.
@@ -147,6 +153,13 @@ private:
     void connectRoundItems();
     void chooseRound();
     void showScoreSheet(const Round& round);
+    void createSetItem();
+    void chooseSet();
+    void workThroughSet(const ProblemSet& set, int cycle, const QList<Attempt>& attempts);
+    void stopWorkingThroughSet();
+    void resumeRememberedSet();
+    void rememberSetCycle();
+    QString setPlaceInHand(const QString& problem) const;
 
     void showSecondsFigure(const QString& text) override;
     void showMinutesFigure(const QString& text) override;
@@ -160,6 +173,7 @@ private:
 
     Form1Services m_services;
     ProgramOptions m_options;
+    RememberedSet m_rememberedSet;
     CountdownSession m_session;
     CountdownClock m_countdown;
     int m_LanguageFlag = SpanishFlag;
@@ -206,6 +220,7 @@ private:
     QAction* m_mnuSiguienteProblemaItem = nullptr;
     QAction* m_mnuResueltoItem = nullptr;
     QAction* m_mnuNoResueltoItem = nullptr;
+    QAction* m_mnuSerieItem = nullptr;
     QMenu* m_mnuAyudaItem = nullptr;
     QAction* m_mnuContenidoItem = nullptr;
     QAction* m_mnuAcerdadeItem = nullptr;
@@ -223,6 +238,8 @@ private:
     bool m_warningShown = false;
     // The running round's name, for the large display; empty while none runs.
     QString m_roundName;
+    // Reads the set a run before worked through, when there was one.
+    SetLoader* m_setLoader = nullptr;
 };
 
 } // namespace tavesko

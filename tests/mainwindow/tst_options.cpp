@@ -167,7 +167,8 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
                                             "",
                                             "&Siguiente problema...",
                                             "Res&uelto",
-                                            "&No resuelto"};
+                                            "&No resuelto",
+                                            "Trabajar una s&erie..."};
     QTest::newRow("English") << English << QStringList{"&Pelmo", "&Options", "&Help"}
                              << QStringList{"Always on &top",
                                             "&Warn 10 seconds before the end",
@@ -181,7 +182,8 @@ void TestOptions::menuStandsBetweenPelmoAndAyuda_data()
                                             "",
                                             "Next &problem...",
                                             "&Solved",
-                                            "&Not solved"};
+                                            "&Not solved",
+                                            "Work through a s&et..."};
 }
 
 void TestOptions::menuStandsBetweenPelmoAndAyuda()

@@ -120,7 +120,8 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
                                    "Re&petir la alarma",
                                    "Res&uelto",
                                    "Ronda de &concurso...",
-                                   "Siempre &visible"};
+                                   "Siempre &visible",
+                                   "Trabajar una s&erie..."};
     const QStringList englishMenus{"&About...",
                                    "&Contents",
                                    "&Español",
@@ -140,7 +141,8 @@ void TestQtTexts::qtTextsSpeakTheWindowsLanguage_data()
                                    "Lar&ge display",
                                    "Next &problem...",
                                    "Problem &done",
-                                   "Solving ro&und..."};
+                                   "Solving ro&und...",
+                                   "Work through a s&et..."};
     for (const auto& [language, settings, switchTo, back] :
          {std::tuple{"Spanish", QByteArray("Espanyol"), "mnuEnglishItem", "mnuEspañolItem"},
           std::tuple{"English", QByteArray("English"), "mnuEspañolItem", "mnuEnglishItem"}}) {

@@ -79,7 +79,8 @@ public:
                 .warningTone = &warningTone,
                 .optionsStore = optionsStore,
                 .canStayOnTop = canStayOnTop,
-                .roundDialogs = roundDialogs};
+                .roundDialogs = roundDialogs,
+                .chooseSetFile = chooseSetFile};
     }
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("pelmo.ini")); }
@@ -153,6 +154,7 @@ public:
     std::function<void(int LanguageFlag)> toolkitLanguage;
     tavesko::AttemptLog* attemptLog = nullptr;
     tavesko::RoundDialogs* roundDialogs = nullptr;
+    std::function<QString(QWidget*, const QString&, const QString&)> chooseSetFile;
     int aboutBoxesCreated = 0;
     int attentionRequests = 0;
 
