@@ -88,7 +88,18 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
             "field to field, Enter saves, Escape leaves it with what you typed. A new countdown "
             "or the program's end closes a round with what it has. The attempt log keeps every "
             "round and ranks them as contests do: more points first, and with equal points, "
-            "less time.</p>");
+            "less time.</p>"
+            "<p><b>Options &gt; Work through a set</b> trains on a set of problems solved again "
+            "and again, each pass a cycle. Make a set with a name and a range typed as 1–300 "
+            "(a text before it, as Set A 1–300, begins every label), a list pasted one problem a "
+            "line, or a file opened: a list, a CSV table of labels and genres, or PGN games, one "
+            "problem a game; a file with a fault is refused with its line. Then go on with the "
+            "set's cycle or begin the next. While the set is on, each Start times its first "
+            "problem of the cycle not yet done, and the title bar shows where it stands, as "
+            "Set A · 12/300 · cycle 2. A problem is done once stopped, past its alarm or marked; "
+            "one cut short by a Start is done again. After the last problem the next cycle "
+            "begins. The set stays on the next time the program starts, until <b>No set</b> in "
+            "the same dialog; the attempt log keeps each attempt's place in its set.</p>");
         return english.arg(settingsSentence(LanguageFlag, settings));
     }
     const QString spanish = QStringLiteral(
@@ -134,7 +145,20 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
         "guarda, Escape la deja con lo escrito. Una nueva cuenta atrás o el final del programa "
         "cierran la ronda con lo que tenga. El registro de intentos guarda cada ronda y las "
         "ordena como los concursos: primero más puntos y, con los mismos puntos, menos "
-        "tiempo.</p>");
+        "tiempo.</p>"
+        "<p><b>Opciones &gt; Trabajar una serie</b> entrena con una serie de problemas resuelta "
+        "una y otra vez; cada pasada es un ciclo. Cree una serie con un nombre y un intervalo "
+        "escrito como 1–300 (un texto delante, como Serie A 1–300, empieza cada nombre), una "
+        "lista pegada con un problema por línea, o un archivo: una lista, una tabla CSV de "
+        "nombres y géneros, o partidas PGN, un problema por partida; un archivo con un error "
+        "se rechaza indicando su línea. Luego siga con el ciclo de la serie o empiece el "
+        "siguiente. Mientras la serie está puesta, cada Iniciar cronometra su primer problema "
+        "del ciclo aún no hecho, y la barra de título muestra dónde está, como "
+        "Serie A · 12/300 · ciclo 2. Un problema queda hecho al pararlo, pasada su alarma o al "
+        "marcarlo; uno que un Iniciar corta se vuelve a hacer. Tras el último problema empieza "
+        "el ciclo siguiente. La serie sigue puesta la próxima vez que se inicia el programa, "
+        "hasta <b>Ninguna serie</b> en el mismo diálogo; el registro de intentos guarda el "
+        "lugar de cada intento en su serie.</p>");
     return spanish.arg(settingsSentence(LanguageFlag, settings));
 }
 
