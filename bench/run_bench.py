@@ -90,9 +90,10 @@ class Programs:
         self.logatscale = os.path.join(build, "bench", "tavesko_bench_logatscale")
         self.setsources = os.path.join(build, "bench", "tavesko_bench_setsources")
         self.cyclecomparison = os.path.join(build, "bench", "tavesko_bench_cyclecomparison")
+        self.trendchart = os.path.join(build, "bench", "tavesko_bench_trendchart")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
                      self.soak, self.beeplag, self.attemptcost, self.logwindow, self.logatscale,
-                     self.setsources, self.cyclecomparison):
+                     self.setsources, self.cyclecomparison, self.trendchart):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -308,6 +309,12 @@ def measure_cycle_comparison(programs):
     """A set of 1,000 problems in 10 cycles compared and drawn, beside plain tables of its texts."""
     log("cycle comparison: 1,000 problems x 10 cycles against plain tables, alternating")
     return run_json([programs.cyclecomparison], programs.environment(), timeout=600)
+
+
+def measure_trend_chart(programs):
+    """The trend chart of ten years drawn once worked out, beside the day's chart."""
+    log("trend chart: 3,650 days against the day's chart, alternating")
+    return run_json([programs.trendchart], programs.environment(), timeout=600)
 
 
 def measure_log_at_scale(programs, runs):
@@ -551,6 +558,14 @@ def table_rows(results, args):
                      f"{compared['bare_ms']:.1f} ms, plain tables", f"{compared['ratio']:.2f}x",
                      "<= 16 ms", verdict(compared["page_ms"] <= 16)))
 
+    trend = results.get("trend_chart")
+    if trend:
+        rows.append((f"Trend chart, {trend['days']:,} days",
+                     f"{trend['chart_ms']:.1f} ms (max {trend['chart_ms_max']:.1f}; figures of "
+                     f"{trend['samples']:,} attempts {trend['compute_ms']:.0f})",
+                     f"{trend['day_chart_ms']:.2f} ms, the day's chart", f"{trend['ratio']:.1f}x",
+                     "<= 16 ms", verdict(trend["chart_ms_max"] <= 16)))
+
     soak = results["soak"]
     hours = args.soak_hours
     rows.append((f"Soak {hours:g} h: ticks, figures off", f"{soak['ticks']:,} / "
@@ -674,6 +689,7 @@ def main():
                 "log_at_scale": measure_log_at_scale(programs, args.runs),
                 "set_sources": measure_set_sources(programs, args.runs),
                 "cycle_comparison": measure_cycle_comparison(programs),
+                "trend_chart": measure_trend_chart(programs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:

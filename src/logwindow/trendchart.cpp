@@ -61,13 +61,18 @@ int countTopFor(int most)
 // one.
 enum class Gaps { Break, Bridge };
 
-// A line through the days' points; a point alone between breaks is a short stroke across its day.
-template <typename Value, typename X, typename Y>
-QPainterPath lineOf(const QList<TrendDay>& days, Gaps gaps, double dayWidth, Value value, X xOf,
-                    Y yOf)
+// A figure where it is drawn: across the chart, and its value if it has one there.
+struct Mark {
+    double x;
+    std::optional<double> value;
+};
+
+// A line through the marks; a mark alone between breaks is a short stroke of the given half
+// width.
+template <typename Y>
+QPainterPath lineOf(const std::vector<Mark>& marks, Gaps gaps, double half, Y yOf)
 {
     QPainterPath path;
-    const double half = std::max(1.5, dayWidth * 0.35);
     qsizetype pointsInPiece = 0;
     QPointF last;
     const auto endPiece = [&] {
@@ -77,14 +82,13 @@ QPainterPath lineOf(const QList<TrendDay>& days, Gaps gaps, double dayWidth, Val
         }
         pointsInPiece = 0;
     };
-    for (qsizetype i = 0; i < days.size(); ++i) {
-        const std::optional<double> point = value(days.at(i));
-        if (!point) {
+    for (const Mark& mark : marks) {
+        if (!mark.value) {
             if (gaps == Gaps::Break)
                 endPiece();
             continue;
         }
-        last = QPointF(xOf(i), yOf(*point));
+        last = QPointF(mark.x, yOf(*mark.value));
         if (pointsInPiece++ > 0)
             path.lineTo(last);
         else
@@ -92,6 +96,41 @@ QPainterPath lineOf(const QList<TrendDay>& days, Gaps gaps, double dayWidth, Val
     }
     endPiece();
     return path;
+}
+
+// A mark a day where days are a pixel wide or more; else, for each column of pixels, the least
+// and the most of its days' values, so that ten years draw as many marks as the chart has
+// columns, and look as they would drawn day by day.
+template <typename Value>
+std::vector<Mark> marksOf(const QList<TrendDay>& days, const QRect& pane, double dayWidth,
+                          Value value)
+{
+    std::vector<Mark> marks;
+    if (dayWidth >= 1) {
+        marks.reserve(std::size_t(days.size()));
+        for (qsizetype i = 0; i < days.size(); ++i)
+            marks.push_back({pane.left() + dayWidth * (double(i) + 0.5), value(days.at(i))});
+        return marks;
+    }
+    const auto columns = std::size_t(std::max(1, pane.width()));
+    std::vector<std::optional<double>> least(columns);
+    std::vector<std::optional<double>> most(columns);
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const std::optional<double> each = value(days.at(i));
+        if (!each)
+            continue;
+        const auto column = std::min(columns - 1, std::size_t(double(i) * dayWidth));
+        least[column] = std::min(least[column].value_or(*each), *each);
+        most[column] = std::max(most[column].value_or(*each), *each);
+    }
+    marks.reserve(2 * columns);
+    for (std::size_t column = 0; column < columns; ++column) {
+        const double x = pane.left() + double(column) + 0.5;
+        marks.push_back({x, least[column]});
+        if (most[column] != least[column])
+            marks.push_back({x, most[column]});
+    }
+    return marks;
 }
 
 } // namespace
@@ -334,41 +373,49 @@ void TrendChart::drawDays(QPainter& painter, const Layout& panes) const
     }
 }
 
+// Squares on whole pixels, which need no smoothing; a day not reached as a triangle pointing up
+// and out of the pane, as a time past its top.
 void TrendChart::drawMedians(QPainter& painter, const Layout& panes, const TimeAxis& axis) const
 {
     const QRect& pane = panes.time;
-    const double dot = std::clamp(panes.dayWidth * 0.6, 2.0, 6.0);
+    const int dot = int(std::clamp(panes.dayWidth * 0.6, 2.0, 6.0));
     const QColor colour = colourOf(TrendFigure::Median);
-    QPainterPath dots;
-    QPainterPath notReached;
-    for (qsizetype i = 0; i < m_trend.days.size(); ++i) {
-        const TrendDay& day = m_trend.days.at(i);
-        const double x = panes.xOf(i);
-        if (day.medianSeconds) {
-            dots.addRect(
-                QRectF(x - dot / 2, yOfTime(pane, axis, *day.medianSeconds) - dot / 2, dot, dot));
-        } else if (day.attempts > 0) {
-            // Not reached: pointing up and out of the pane, as a time past its top.
-            notReached.addPolygon(
-                QPolygonF{{QPointF(x, pane.top()), QPointF(x - dot / 2, pane.top() + dot),
-                           QPointF(x + dot / 2, pane.top() + dot)}});
-            notReached.closeSubpath();
-        }
+    const std::vector<Mark> medians = marksOf(
+        m_trend.days, pane, panes.dayWidth, [](const TrendDay& day) { return day.medianSeconds; });
+    const std::vector<Mark> notReached
+        = marksOf(m_trend.days, pane, panes.dayWidth, [](const TrendDay& day) {
+              return day.attempts > 0 && !day.medianSeconds ? std::optional(1.0) : std::nullopt;
+          });
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const Mark& mark : medians)
+        if (mark.value)
+            painter.fillRect(QRect(int(mark.x) - dot / 2,
+                                   int(yOfTime(pane, axis, *mark.value)) - dot / 2, dot, dot),
+                             colour);
+    painter.restore();
+    QPainterPath triangles;
+    for (const Mark& mark : notReached) {
+        if (!mark.value)
+            continue;
+        triangles.addPolygon(
+            QPolygonF{{QPointF(mark.x, pane.top()), QPointF(mark.x - dot / 2.0, pane.top() + dot),
+                       QPointF(mark.x + dot / 2.0, pane.top() + dot)}});
+        triangles.closeSubpath();
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawPath(dots);
-    painter.drawPath(notReached);
+    painter.drawPath(triangles);
 }
 
 void TrendChart::drawRolling(QPainter& painter, const Layout& panes, const TimeAxis& axis) const
 {
     const QRect& pane = panes.time;
-    const QPainterPath line = lineOf(
-        m_trend.days, Gaps::Break, panes.dayWidth,
-        [](const TrendDay& day) { return day.rollingMedianSeconds; },
-        [&](qsizetype i) { return panes.xOf(i); },
-        [&](double seconds) { return yOfTime(pane, axis, seconds); });
+    const QPainterPath line
+        = lineOf(marksOf(m_trend.days, pane, panes.dayWidth,
+                         [](const TrendDay& day) { return day.rollingMedianSeconds; }),
+                 Gaps::Break, std::max(1.5, panes.dayWidth * 0.35),
+                 [&](double seconds) { return yOfTime(pane, axis, seconds); });
     painter.setPen(QPen(colourOf(TrendFigure::RollingMedian), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
@@ -439,11 +486,11 @@ void TrendChart::drawShares(QPainter& painter, const Layout& panes) const
 {
     const QRect& pane = panes.count;
     // A day without attempts has no share, rather than none solved: the line goes on over it.
-    const QPainterPath line = lineOf(
-        m_trend.days, Gaps::Bridge, panes.dayWidth,
-        [](const TrendDay& day) { return day.shareSolvedInTime; },
-        [&](qsizetype i) { return panes.xOf(i); },
-        [&](double share) { return yOfShare(pane, share); });
+    const QPainterPath line
+        = lineOf(marksOf(m_trend.days, pane, panes.dayWidth,
+                         [](const TrendDay& day) { return day.shareSolvedInTime; }),
+                 Gaps::Bridge, std::max(1.5, panes.dayWidth * 0.35),
+                 [&](double share) { return yOfShare(pane, share); });
     painter.setPen(QPen(colourOf(TrendFigure::ShareInTime), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);

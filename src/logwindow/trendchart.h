@@ -31,7 +31,8 @@ struct TrendChartTexts {
 // median as a line and the best time as steps down from each new best; below, each day's
 // attempts as bars on a scale of counts, with the share solved in time as a line on a scale of
 // 0 to 100 %. Drawn with QPainter, like the day's chart; where there are more days than pixels,
-// each column of pixels shows the most of its days, so ten years draw as fast as a month.
+// each column of pixels shows the most attempts of its days and the least and the most of their
+// other figures, so ten years draw about as fast as a month.
 class TrendChart final : public QWidget {
     Q_OBJECT
 
