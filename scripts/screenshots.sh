@@ -3,8 +3,8 @@
 # (its attempts and its rounds) in each language, on a private X server with a window manager, so
 # the title bar and icon show as on a desktop. With --log, only the log window's; with --sheet,
 # only a solving round's score sheet; with --large, only the large display, at three sizes; with
-# --sets, only the log window's Sets page.
-#   bash scripts/screenshots.sh [--log | --sheet | --large | --sets]
+# --sets, only the log window's Sets page; with --trends, only its Trends page.
+#   bash scripts/screenshots.sh [--log | --sheet | --large | --sets | --trends]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,13 +12,15 @@ only_log=false
 only_sheet=false
 only_large=false
 only_sets=false
+only_trends=false
 case "${1:-}" in
 "") ;;
 --log) only_log=true ;;
 --sheet) only_sheet=true ;;
 --large) only_large=true ;;
 --sets) only_sets=true ;;
-*) echo "usage: $0 [--log | --sheet | --large | --sets]" >&2; exit 2 ;;
+--trends) only_trends=true ;;
+*) echo "usage: $0 [--log | --sheet | --large | --sets | --trends]" >&2; exit 2 ;;
 esac
 
 bash scripts/install-packages.sh scripts/packages/build.txt scripts/packages/screenshots.txt
@@ -347,6 +349,77 @@ shoot_sets() {
     wait "$pid" 2>/dev/null || true
 }
 
+# Eight weeks of training written into the log the program made: most evenings a run of mates
+# in 2 of 5 minutes getting faster, some mates in 3 of 10 minutes, days off and a week away.
+seed_trends() {
+    local log=$1
+    sqlite3 "$log" <<'SQL'
+WITH RECURSIVE days(d) AS (SELECT 0 UNION ALL SELECT d + 1 FROM days WHERE d < 55),
+runs(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM runs WHERE k < 11),
+tries AS (
+    SELECT d, k, (d * 37 + k * 53) % 100 AS noise,
+           CASE WHEN k % 4 = 3 THEN 'mate in 3' ELSE 'mate in 2' END AS genre
+    FROM days, runs
+    WHERE d % 7 != 5 AND d NOT BETWEEN 24 AND 30 AND k < 4 + (d * 5) % 9),
+timed AS (
+    SELECT d, k, genre, CASE genre WHEN 'mate in 3' THEN 600 ELSE 300 END AS length,
+           (CASE genre WHEN 'mate in 3' THEN 420 ELSE 230 END) * (1 - d / 110.0)
+               + noise * 1.4 - 40 AS used,
+           noise < 30 - d / 3 AS failed
+    FROM tries)
+INSERT INTO attempts (began, length_seconds, used_seconds, result, overtime_seconds, note,
+                      problem_label, genre, outcome)
+SELECT strftime('%Y-%m-%dT%H:%M:%fZ', '2026-11-02 18:30', '+' || d || ' days',
+                '+' || (k * 9) || ' minutes'),
+       length, round(used, 1), CASE WHEN used > length THEN 'over time' ELSE 'in time' END,
+       max(0, round(used - length, 1)), '', 'Problemist 2024, ' || (d * 12 + k + 1), genre,
+       CASE WHEN failed THEN 'not solved' ELSE 'solved' END
+FROM timed;
+SQL
+}
+
+# The log window's Trends page over the seeded weeks.
+shoot_trends() {
+    local settings=$1 title=$2 log_title=$3 log_key=$4 tab_key=$5 out=$6
+    local home="$work/$out/home"
+    mkdir -p "$home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
+    # A first run makes the log in the program's own layout; the weeks go in once it has ended.
+    "${run[@]}" >/dev/null 2>&1 &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowmove --sync "$window" 20 40
+    entry_x=160 entry_y=110 stop_x=76 stop_y=170
+    attempt "$window" 2
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    sqlite3 "$home/.local/share/tavesko/attempts.sqlite" "DELETE FROM attempts"
+    seed_trends "$home/.local/share/tavesko/attempts.sqlite"
+
+    "${run[@]}" >/dev/null 2>&1 &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    xdotool windowmove --sync "$window" 20 40
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key "$log_key"
+    local log
+    log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
+    xdotool windowactivate --sync "$log"
+    sleep 0.5
+    xdotool key "alt+$tab_key"
+    sleep 1
+    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+        "docs/$out.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 # The large display over a running countdown, in its last ten seconds' colour, at a small size,
 # a middle one and the whole screen; the main window stays where it is, beside it.
 shoot_large() {
@@ -391,6 +464,12 @@ shoot_large() {
 }
 
 mkdir -p docs
+if $only_trends; then
+    shoot_trends Espanyol Tavesko "Registro de intentos" r t screenshot-trends-es
+    shoot_trends English Dorvane "Attempt log" l t screenshot-trends-en
+    echo "Wrote docs/screenshot-trends-es.png and docs/screenshot-trends-en.png"
+    exit 0
+fi
 if $only_sets; then
     shoot_sets Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
     shoot_sets English Dorvane "Attempt log" l p screenshot-sets-en
@@ -422,6 +501,9 @@ echo "Wrote docs/screenshot-rounds-es.png and docs/screenshot-rounds-en.png"
 shoot_sets Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
 shoot_sets English Dorvane "Attempt log" l p screenshot-sets-en
 echo "Wrote docs/screenshot-sets-es.png and docs/screenshot-sets-en.png"
+shoot_trends Espanyol Tavesko "Registro de intentos" r t screenshot-trends-es
+shoot_trends English Dorvane "Attempt log" l t screenshot-trends-en
+echo "Wrote docs/screenshot-trends-es.png and docs/screenshot-trends-en.png"
 shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
 shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en
 echo "Wrote docs/screenshot-round-sheet-es.png and docs/screenshot-round-sheet-en.png"
