@@ -860,7 +860,9 @@ QList<Attempt> SqliteAttemptStore::selectAttemptsWhere(const QString& condition,
 bool SqliteAttemptStore::forEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
                                         const std::function<bool(const QList<Attempt>&)>& piece)
 {
-    const auto select = [&] { return selectEachAttempt(filter, pieceSize, piece); };
+    const auto select = [&] {
+        return selectEachAttempt(filter, pieceSize, piece);
+    };
     if (!open())
         return readOnly(select);
     closeInterruptedOfOthers();
@@ -899,7 +901,9 @@ bool SqliteAttemptStore::selectEachAttempt(const AttemptFilter& filter, qsizetyp
 
 std::optional<qint64> SqliteAttemptStore::countAttempts(const AttemptFilter& filter)
 {
-    const auto count = [&] { return selectCount(filter); };
+    const auto count = [&] {
+        return selectCount(filter);
+    };
     if (!open())
         return readOnly(count);
     return count();
