@@ -133,6 +133,8 @@ QString CycleTableModel::textOf(int row, int column) const
                           earlier ? signedDecimalText(*perHour - *earlier, m_language) : QString());
     }
     case Median:
+        if (figures.done == 0)
+            return {};
         return withChange(medianText(figures.medianSeconds),
                           before && figures.medianSeconds && before->medianSeconds
                               ? signedDurationText(*figures.medianSeconds - *before->medianSeconds)

@@ -293,6 +293,8 @@ void TestSetsPage::runningAttemptShowsItsPlaceAndCountsAsItEnds()
     QTRY_COMPARE(f.cycles()->model()->rowCount(), 3);
     QCOMPARE(f.cycles()->model()->index(2, CycleTableModel::Done).data().toString(),
              QStringLiteral("0 of 3"));
+    // With nothing done there is no median, reached or not.
+    QCOMPARE(f.cycles()->model()->index(2, CycleTableModel::Median).data().toString(), QString());
 
     running.usedSeconds = 90;
     running.result = AttemptResult::InTime;
