@@ -99,7 +99,12 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
             "Set A · 12/300 · cycle 2. A problem is done once stopped, past its alarm or marked; "
             "one cut short by a Start is done again. After the last problem the next cycle "
             "begins. The set stays on the next time the program starts, until <b>No set</b> in "
-            "the same dialog; the attempt log keeps each attempt's place in its set.</p>");
+            "the same dialog; the attempt log keeps each attempt's place in its set. Its "
+            "<b>Problem sets</b> page shows each cycle beside the one before: the problems done "
+            "and solved, the total time, the problems per hour and the median, the time left at "
+            "the pace so far and the day suggested for the next cycle by the set's schedule of "
+            "days, which you may change; and each problem faster, slower, newly solved or no "
+            "longer solved.</p>");
         return english.arg(settingsSentence(LanguageFlag, settings));
     }
     const QString spanish = QStringLiteral(
@@ -158,7 +163,11 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
         "marcarlo; uno que un Iniciar corta se vuelve a hacer. Tras el último problema empieza "
         "el ciclo siguiente. La serie sigue puesta la próxima vez que se inicia el programa, "
         "hasta <b>Ninguna serie</b> en el mismo diálogo; el registro de intentos guarda el "
-        "lugar de cada intento en su serie.</p>");
+        "lugar de cada intento en su serie. Su página <b>Series</b> muestra cada ciclo junto al "
+        "anterior: los problemas hechos y resueltos, el tiempo total, los problemas por hora y "
+        "la mediana, el tiempo que falta al ritmo llevado y el día propuesto para el siguiente "
+        "ciclo según el calendario de días de la serie, que puede cambiar; y cada problema más "
+        "rápido, más lento, resuelto por primera vez o ya no resuelto.</p>");
     return spanish.arg(settingsSentence(LanguageFlag, settings));
 }
 
