@@ -5,7 +5,6 @@
 #include "attemptlog/attemptstatistics.h"
 #include "attemptlog/roundcsv.h"
 #include "attemptlog/trendsamples.h"
-#include "attemptsortfiltermodel.h"
 #include "attempttablemodel.h"
 #include "attempttransfers.h"
 #include "contest/roundpreset.h"
@@ -87,26 +86,24 @@ public:
         return kept;
     }
 
+    // Each attempt kept is looked up by its id: the rows of a long log are never gone through.
     void returnTo(const Place& kept)
     {
+        const auto& attempts = static_cast<const AttemptTableModel&>(*model());
+        const auto rowOf = [&attempts](qint64 id) {
+            return attempts.rowOf(id);
+        };
         QItemSelection selection;
-        QModelIndex current;
-        QModelIndex top;
-        for (int row = 0; row < model()->rowCount(); ++row) {
-            const QModelIndex first = model()->index(row, 0);
-            const qint64 id = idOf(first);
-            if (kept.selected.contains(id))
-                selection.select(first, model()->index(row, model()->columnCount() - 1));
-            if (kept.current == id)
-                current = model()->index(row, kept.currentColumn);
-            if (kept.top == id)
-                top = first;
-        }
+        for (const qint64 id : kept.selected)
+            if (const std::optional<int> row = rowOf(id))
+                selection.select(model()->index(*row, 0),
+                                 model()->index(*row, model()->columnCount() - 1));
         selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-        if (current.isValid())
-            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-        if (top.isValid())
-            keepAtTop(top);
+        if (const std::optional<int> row = kept.current ? rowOf(*kept.current) : std::nullopt)
+            selectionModel()->setCurrentIndex(model()->index(*row, kept.currentColumn),
+                                              QItemSelectionModel::NoUpdate);
+        if (const std::optional<int> row = kept.top ? rowOf(*kept.top) : std::nullopt)
+            keepAtTop(model()->index(*row, 0));
     }
 
 private:
@@ -271,14 +268,9 @@ QWidget* AttemptLogWindow::createAttemptsPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("pagIntentos"));
     m_model = new AttemptTableModel(this);
-    m_sorted = new AttemptSortFilterModel(this);
-    m_sorted->setSourceModel(m_model);
-    m_ofTheDay = new AttemptSortFilterModel(this);
-    m_ofTheDay->setSourceModel(m_model);
-    m_ofTheDay->sort(AttemptTableModel::Began, Qt::DescendingOrder);
     m_table = new AttemptTable(page);
     m_table->setObjectName(QStringLiteral("tblIntentos"));
-    m_table->setModel(m_sorted);
+    m_table->setModel(m_model);
     m_problemDelegate = new ProblemDelegate(m_table);
     m_table->setItemDelegate(m_problemDelegate);
     m_table->setSortingEnabled(true);
@@ -405,7 +397,8 @@ void AttemptLogWindow::connectEvents()
     });
     // The days, the chart and the figures follow every change of the rows.
     connect(m_model, &QAbstractItemModel::modelReset, this, &AttemptLogWindow::fillDays);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &AttemptLogWindow::fillDays);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { daysOfNewRows(first, last); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AttemptLogWindow::fillDays);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &AttemptLogWindow::showDay);
     connect(m_deleteButton, &QPushButton::clicked, this, &AttemptLogWindow::deleteSelected);
@@ -709,14 +702,17 @@ void AttemptLogWindow::fillDays()
     {
         const QSignalBlocker quiet(m_days);
         m_days->clear();
+        m_listedDays.clear();
         std::optional<LocalDay> previous;
         for (const Attempt& attempt : m_model->attempts()) {
             if (previous && previous->holds(attempt.began))
                 continue;
             const QDate day = LocalDay::of(attempt.began);
             previous = LocalDay(day);
-            if (m_days->findData(day) < 0)
-                m_days->addItem(day.toString(Qt::ISODate), day);
+            if (m_listedDays.contains(day))
+                continue;
+            m_listedDays.insert(day);
+            m_days->addItem(day.toString(Qt::ISODate), day);
         }
         const int kept = m_followNewestDay ? -1 : m_days->findData(shown);
         m_days->setCurrentIndex(std::max(kept, 0));
@@ -724,33 +720,41 @@ void AttemptLogWindow::fillDays()
     showDay();
 }
 
+// Rows of days already listed change only the figures: an attempt begun while the window is
+// open goes through none of the others.
+void AttemptLogWindow::daysOfNewRows(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        if (!m_listedDays.contains(LocalDay::of(m_model->attemptAt(row).began))) {
+            fillDays();
+            return;
+        }
+    showDay();
+}
+
 void AttemptLogWindow::showDay()
 {
-    m_ofTheDay->setDay(m_days->currentData().toDate());
     const QList<Attempt> ofTheDay = attemptsOfTheDay();
     m_chart->setAttempts(ofTheDay);
-    m_dayStatistics->setText(statisticsText(LogText::DayStatistics, ofTheDay));
-    m_allStatistics->setText(statisticsText(LogText::AllStatistics, m_model->attempts()));
+    m_dayStatistics->setText(statisticsText(LogText::DayStatistics, statisticsOf(ofTheDay, {})));
+    m_allStatistics->setText(statisticsText(LogText::AllStatistics, m_model->allDaysStatistics()));
     m_dayStatistics->setAccessibleName(m_dayStatistics->text());
     m_allStatistics->setAccessibleName(m_allStatistics->text());
     m_solving->setAttempts(m_model->attempts());
     m_trends->setSamples(trendSamplesOf(m_model->attempts()));
 }
 
-// Newest first.
+// Newest first; none without a day.
 QList<Attempt> AttemptLogWindow::attemptsOfTheDay() const
 {
-    QList<Attempt> attempts;
-    attempts.reserve(m_ofTheDay->rowCount());
-    for (int row = 0; row < m_ofTheDay->rowCount(); ++row)
-        attempts << m_model->attempts().at(
-            m_ofTheDay->mapToSource(m_ofTheDay->index(row, 0)).row());
-    return attempts;
+    const QDate day = m_days->currentData().toDate();
+    if (!day.isValid())
+        return {};
+    return m_model->attemptsBetween(day.startOfDay(), day.addDays(1).startOfDay());
 }
 
-QString AttemptLogWindow::statisticsText(LogText which, const QList<Attempt>& attempts) const
+QString AttemptLogWindow::statisticsText(LogText which, const AttemptStatistics& figures) const
 {
-    const AttemptStatistics figures = statisticsOf(attempts, std::nullopt);
     return text(which).arg(text(LogText::Statistics)
                                .arg(figures.attempts)
                                .arg(figures.inTime)
@@ -762,7 +766,7 @@ QList<Attempt> AttemptLogWindow::selectedAttempts() const
 {
     QList<Attempt> attempts;
     for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-        attempts << m_model->attempts().at(m_sorted->mapToSource(row).row());
+        attempts << m_model->attemptAt(row.row());
     return attempts;
 }
 

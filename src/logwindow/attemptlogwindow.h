@@ -3,12 +3,14 @@
 #include "attemptlog/attempt.h"
 #include "attemptlog/attemptcsv.h"
 #include "attemptlog/attemptlogstatus.h"
+#include "attemptlog/attemptstatistics.h"
 #include "contest/round.h"
 #include "logwindowtexts.h"
 
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -27,7 +29,6 @@ class AttemptChart;
 class AttemptTable;
 class AttemptTransfers;
 class AttemptLog;
-class AttemptSortFilterModel;
 class AttemptTableModel;
 class Notifier;
 class ProblemDelegate;
@@ -100,9 +101,10 @@ private:
     void showAttempts(const QList<Attempt>& attempts);
     void showStatus(const AttemptLogStatus& status);
     void fillDays();
+    void daysOfNewRows(int first, int last);
     void showDay();
     QList<Attempt> attemptsOfTheDay() const;
-    QString statisticsText(LogText which, const QList<Attempt>& attempts) const;
+    QString statisticsText(LogText which, const AttemptStatistics& figures) const;
     QList<Attempt> selectedAttempts() const;
     void deleteSelected();
     void undoDelete();
@@ -135,12 +137,12 @@ private:
     // The day shown is the newest one, and a new day that comes while the window is open is shown
     // in its turn; a day the user chose stays.
     bool m_followNewestDay = true;
+    // The days in the list, so that a new row's day is looked up, not searched for.
+    QSet<QDate> m_listedDays;
     // What Ctrl+Z puts back: the attempts of the last deletion, as they were.
     QList<Attempt> m_lastDeleted;
 
     AttemptTableModel* m_model = nullptr;
-    AttemptSortFilterModel* m_sorted = nullptr;
-    AttemptSortFilterModel* m_ofTheDay = nullptr;
     QLabel* m_statusLabel = nullptr;
     QLabel* m_placeLabel = nullptr;
     QTabWidget* m_pages = nullptr;

@@ -2,7 +2,9 @@
 
 #include "durationtext.h"
 
+#include <QSet>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace tavesko {
@@ -17,6 +19,68 @@ bool newerThan(const Attempt& one, const Attempt& other)
     return one.id > other.id;
 }
 
+QString labelOf(const Attempt& attempt)
+{
+    return attempt.problem ? attempt.problem->label : QString();
+}
+
+QString noteOf(const Attempt& attempt)
+{
+    return attempt.note;
+}
+
+int genrePlaceOf(const Attempt& attempt)
+{
+    return attempt.problem ? static_cast<int>(attempt.problem->genre) : -1;
+}
+
+int outcomePlaceOf(const Attempt& attempt)
+{
+    return attempt.problem ? static_cast<int>(attempt.problem->outcome) : -1;
+}
+
+template <typename Number>
+int compareNumbers(Number one, Number other)
+{
+    return one < other ? -1 : (other < one ? 1 : 0);
+}
+
+// Each text's place among the texts, whatever their case, equal texts in the same place: the
+// hundreds of thousands of rows are sorted on numbers, the texts compared once for each text.
+std::vector<double> placesOfTexts(const QList<Attempt>& attempts, QString (*textOf)(const Attempt&))
+{
+    QHash<QString, int> distinct;
+    QStringList texts;
+    std::vector<int> textOfRow;
+    textOfRow.reserve(std::size_t(attempts.size()));
+    for (const Attempt& attempt : attempts) {
+        const QString text = textOf(attempt);
+        auto found = distinct.find(text);
+        if (found == distinct.end()) {
+            found = distinct.insert(text, int(texts.size()));
+            texts << text;
+        }
+        textOfRow.push_back(*found);
+    }
+    std::vector<int> order(std::size_t(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&texts](int one, int other) {
+        return texts.at(one).compare(texts.at(other), Qt::CaseInsensitive) < 0;
+    });
+    std::vector<double> placeOfText(order.size());
+    int place = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && texts.at(order[i - 1]).compare(texts.at(order[i]), Qt::CaseInsensitive) != 0)
+            ++place;
+        placeOfText[std::size_t(order[i])] = place;
+    }
+    std::vector<double> places;
+    places.reserve(textOfRow.size());
+    for (const int text : textOfRow)
+        places.push_back(placeOfText[std::size_t(text)]);
+    return places;
+}
+
 } // namespace
 
 AttemptTableModel::AttemptTableModel(QObject* parent)
@@ -28,63 +92,119 @@ void AttemptTableModel::setAttempts(QList<Attempt> attempts)
 {
     beginResetModel();
     m_attempts = std::move(attempts);
+    renumber();
+    m_inTime.clear();
+    m_inTime.addAll(m_attempts);
+    putInOrder();
     endResetModel();
+}
+
+void AttemptTableModel::append(const QList<Attempt>& older)
+{
+    if (older.isEmpty())
+        return;
+    const bool olderThanAll = (m_attempts.isEmpty() || newerThan(m_attempts.back(), older.front()))
+                              && std::is_sorted(older.begin(), older.end(), newerThan);
+    if (!olderThanAll) {
+        insertInOrder(older);
+        return;
+    }
+    for (const Attempt& attempt : older) {
+        m_keyOfId.insert(attempt.id, m_front + Key(m_attempts.size()));
+        m_attempts << attempt;
+    }
+    m_inTime.addAll(older);
+    const int first = rowCount();
+    const int last = first + int(older.size()) - 1;
+    if (m_sortColumn == Began && m_sortOrder == Qt::AscendingOrder) {
+        std::vector<qint64> oldestFirst;
+        for (auto attempt = older.rbegin(); attempt != older.rend(); ++attempt)
+            oldestFirst.push_back(attempt->id);
+        beginInsertRows({}, 0, int(older.size()) - 1);
+        m_order.insert(m_order.begin(), oldestFirst.begin(), oldestFirst.end());
+        endInsertRows();
+        return;
+    }
+    beginInsertRows({}, first, last);
+    for (const Attempt& attempt : older)
+        m_order.push_back(attempt.id);
+    endInsertRows();
+    if (m_sortColumn != Began)
+        sort(m_sortColumn, m_sortOrder);
 }
 
 void AttemptTableModel::add(const Attempt& attempt)
 {
-    if (!rowOf(attempt.id))
-        insertInOrder(attempt);
+    if (m_keyOfId.contains(attempt.id))
+        return;
+    if (!m_attempts.isEmpty() && !newerThan(attempt, m_attempts.front())) {
+        insertInOrder({attempt});
+        return;
+    }
+    // The common case, the attempt just begun: before all others, no other key changing.
+    m_attempts.prepend(attempt);
+    m_keyOfId.insert(attempt.id, --m_front);
+    m_inTime.add(attempt);
+    const int row = rowFor(attempt);
+    beginInsertRows({}, row, row);
+    m_order.insert(m_order.begin() + row, attempt.id);
+    endInsertRows();
 }
 
 void AttemptTableModel::update(const Attempt& attempt)
 {
-    const std::optional<qsizetype> row = rowOf(attempt.id);
-    if (!row)
-        return;
-    Attempt& known = m_attempts[*row];
-    known.usedSeconds = attempt.usedSeconds;
-    known.result = attempt.result;
-    known.overtimeSeconds = attempt.overtimeSeconds;
-    known.problem = attempt.problem;
-    rowChanged(*row, Used, ProblemOutcome);
+    changeAttempt(attempt.id, Used, ProblemOutcome, [&attempt](Attempt& known) {
+        known.usedSeconds = attempt.usedSeconds;
+        known.result = attempt.result;
+        known.overtimeSeconds = attempt.overtimeSeconds;
+        known.problem = attempt.problem;
+    });
 }
 
 void AttemptTableModel::setNote(qint64 id, const QString& note)
 {
-    const std::optional<qsizetype> row = rowOf(id);
-    if (!row || m_attempts.at(*row).note == note)
+    const auto key = m_keyOfId.constFind(id);
+    if (key == m_keyOfId.constEnd() || attemptOf(*key).note == note)
         return;
-    m_attempts[*row].note = note;
-    rowChanged(*row, Note, Note);
+    changeAttempt(id, Note, Note, [&note](Attempt& known) { known.note = note; });
 }
 
 void AttemptTableModel::setProblem(qint64 id, const std::optional<Problem>& problem)
 {
-    const std::optional<qsizetype> row = rowOf(id);
-    if (!row || m_attempts.at(*row).problem == problem)
+    const auto key = m_keyOfId.constFind(id);
+    if (key == m_keyOfId.constEnd() || attemptOf(*key).problem == problem)
         return;
-    m_attempts[*row].problem = problem;
-    rowChanged(*row, ProblemLabel, ProblemOutcome);
+    changeAttempt(id, ProblemLabel, ProblemOutcome,
+                  [&problem](Attempt& known) { known.problem = problem; });
 }
 
+// The rows go one by one, the attempts behind them once all are gone.
 void AttemptTableModel::remove(const QList<qint64>& ids)
 {
+    QSet<qint64> removed;
     for (const qint64 id : ids) {
-        const std::optional<qsizetype> row = rowOf(id);
-        if (!row)
+        const std::optional<int> row = rowOf(id);
+        if (!row || removed.contains(id))
             continue;
-        beginRemoveRows({}, static_cast<int>(*row), static_cast<int>(*row));
-        m_attempts.removeAt(*row);
+        beginRemoveRows({}, *row, *row);
+        m_order.erase(m_order.begin() + *row);
         endRemoveRows();
+        removed.insert(id);
     }
+    if (removed.isEmpty())
+        return;
+    m_attempts.removeIf([this, &removed](const Attempt& attempt) {
+        if (!removed.contains(attempt.id))
+            return false;
+        m_inTime.remove(attempt);
+        return true;
+    });
+    renumber();
 }
 
 void AttemptTableModel::restore(const QList<Attempt>& attempts)
 {
-    for (const Attempt& attempt : attempts)
-        if (!rowOf(attempt.id))
-            insertInOrder(attempt);
+    insertInOrder(attempts);
 }
 
 void AttemptTableModel::clear()
@@ -92,28 +212,253 @@ void AttemptTableModel::clear()
     setAttempts({});
 }
 
-std::optional<qsizetype> AttemptTableModel::rowOf(qint64 id) const
+const Attempt& AttemptTableModel::attemptAt(int row) const
 {
-    const auto found = std::ranges::find(m_attempts, id, &Attempt::id);
-    if (found == m_attempts.end())
+    return attemptOf(m_keyOfId.value(m_order[std::size_t(row)]));
+}
+
+std::optional<int> AttemptTableModel::rowOf(qint64 id) const
+{
+    const auto key = m_keyOfId.constFind(id);
+    if (key == m_keyOfId.constEnd())
         return std::nullopt;
-    return found - m_attempts.begin();
+    return rowOfKey(*key);
 }
 
-void AttemptTableModel::insertInOrder(const Attempt& attempt)
+// The rows are in order: the attempt's row is where it would go.
+std::optional<int> AttemptTableModel::rowOfKey(Key key) const
 {
-    const auto place = std::ranges::find_if(
-        m_attempts, [&attempt](const Attempt& shown) { return newerThan(attempt, shown); });
-    const auto row = static_cast<int>(place - m_attempts.begin());
-    beginInsertRows({}, row, row);
-    m_attempts.insert(row, attempt);
-    endInsertRows();
+    const Attempt& attempt = attemptOf(key);
+    const int row = rowFor(attempt);
+    if (row < rowCount() && m_order[std::size_t(row)] == attempt.id)
+        return row;
+    return std::nullopt;
 }
 
-void AttemptTableModel::rowChanged(qsizetype row, int firstColumn, int lastColumn)
+int AttemptTableModel::rowFor(const Attempt& attempt) const
 {
-    Q_EMIT dataChanged(index(static_cast<int>(row), firstColumn),
-                       index(static_cast<int>(row), lastColumn));
+    const auto place = std::lower_bound(
+        m_order.begin(), m_order.end(), attempt, [this](qint64 shownId, const Attempt& other) {
+            const Attempt& shown = attemptOf(m_keyOfId.value(shownId));
+            return shownBefore(shown, other);
+        });
+    return int(place - m_order.begin());
+}
+
+QList<Attempt> AttemptTableModel::attemptsBetween(const QDateTime& from, const QDateTime& to) const
+{
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 toMs = to.toMSecsSinceEpoch();
+    const auto first = std::partition_point(
+        m_attempts.begin(), m_attempts.end(),
+        [toMs](const Attempt& attempt) { return attempt.began.toMSecsSinceEpoch() >= toMs; });
+    const auto last
+        = std::partition_point(first, m_attempts.end(), [fromMs](const Attempt& attempt) {
+              return attempt.began.toMSecsSinceEpoch() >= fromMs;
+          });
+    return QList<Attempt>(first, last);
+}
+
+AttemptStatistics AttemptTableModel::allDaysStatistics() const
+{
+    return m_inTime.statistics(int(m_attempts.size()));
+}
+
+bool AttemptTableModel::shownBefore(const Attempt& one, const Attempt& other) const
+{
+    const int compared = compareValues(one, other);
+    if (compared != 0)
+        return m_sortOrder == Qt::AscendingOrder ? compared < 0 : compared > 0;
+    return newerThan(one, other);
+}
+
+// As a sort proxy compares the columns' values: texts whatever their case.
+int AttemptTableModel::compareValues(const Attempt& one, const Attempt& other) const
+{
+    switch (m_sortColumn) {
+    case Began:
+        return compareNumbers(one.began.toMSecsSinceEpoch(), other.began.toMSecsSinceEpoch());
+    case Length:
+        return compareNumbers(one.lengthSeconds, other.lengthSeconds);
+    case Used:
+        return compareNumbers(one.usedSeconds, other.usedSeconds);
+    case Result:
+        return m_resultWords.value(one.result)
+            .compare(m_resultWords.value(other.result), Qt::CaseInsensitive);
+    case Overtime:
+        return compareNumbers(one.overtimeSeconds, other.overtimeSeconds);
+    case ProblemLabel:
+        return labelOf(one).compare(labelOf(other), Qt::CaseInsensitive);
+    case ProblemGenre:
+        return compareNumbers(genrePlaceOf(one), genrePlaceOf(other));
+    case ProblemOutcome:
+        return compareNumbers(outcomePlaceOf(one), outcomePlaceOf(other));
+    case Note:
+        return one.note.compare(other.note, Qt::CaseInsensitive);
+    default:
+        return 0;
+    }
+}
+
+// Each attempt's value in the sorted column as a number that orders as compareValues does.
+std::vector<double> AttemptTableModel::sortKeys() const
+{
+    std::vector<double> keys;
+    keys.reserve(std::size_t(m_attempts.size()));
+    const auto each = [this, &keys](auto value) {
+        for (const Attempt& attempt : m_attempts)
+            keys.push_back(double(value(attempt)));
+    };
+    switch (m_sortColumn) {
+    case Began:
+        each([](const Attempt& attempt) { return attempt.began.toMSecsSinceEpoch(); });
+        break;
+    case Length:
+        each([](const Attempt& attempt) { return attempt.lengthSeconds; });
+        break;
+    case Used:
+        each([](const Attempt& attempt) { return attempt.usedSeconds; });
+        break;
+    case Overtime:
+        each([](const Attempt& attempt) { return attempt.overtimeSeconds; });
+        break;
+    case Result: {
+        QHash<AttemptResult, int> places;
+        for (const AttemptResultRow& row : AttemptResultTable) {
+            int place = 0;
+            for (const AttemptResultRow& other : AttemptResultTable)
+                place += m_resultWords.value(other.result)
+                             .compare(m_resultWords.value(row.result), Qt::CaseInsensitive)
+                         < 0;
+            places.insert(row.result, place);
+        }
+        each([&places](const Attempt& attempt) { return places.value(attempt.result); });
+        break;
+    }
+    case ProblemLabel:
+        return placesOfTexts(m_attempts, &labelOf);
+    case ProblemGenre:
+        each(&genrePlaceOf);
+        break;
+    case ProblemOutcome:
+        each(&outcomePlaceOf);
+        break;
+    case Note:
+        return placesOfTexts(m_attempts, &noteOf);
+    default:
+        keys.assign(std::size_t(m_attempts.size()), 0.0);
+    }
+    return keys;
+}
+
+// A stable sort of the attempts, newest first, on their keys: equal values stay newest first in
+// either order, as a sort proxy leaves them over the rows as the log reads them.
+void AttemptTableModel::putInOrder()
+{
+    const std::vector<double> keys = sortKeys();
+    std::vector<std::pair<double, int>> rows;
+    rows.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        rows.emplace_back(keys[i], int(i));
+    if (m_sortOrder == Qt::AscendingOrder)
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& one, const auto& other) {
+            return one.first < other.first;
+        });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& one, const auto& other) {
+            return one.first > other.first;
+        });
+    m_order.clear();
+    m_order.reserve(rows.size());
+    for (const auto& [key, index] : rows)
+        m_order.push_back(m_attempts.at(index).id);
+}
+
+void AttemptTableModel::renumber()
+{
+    m_front = 0;
+    m_keyOfId.clear();
+    m_keyOfId.reserve(m_attempts.size());
+    for (qsizetype i = 0; i < m_attempts.size(); ++i)
+        m_keyOfId.insert(m_attempts.at(i).id, Key(i));
+}
+
+// The attempts not held yet go in at their places in the log's order, then each takes its row.
+void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
+{
+    QList<Attempt> coming;
+    for (const Attempt& attempt : attempts)
+        if (!m_keyOfId.contains(attempt.id)
+            && std::ranges::find(coming, attempt.id, &Attempt::id) == coming.end())
+            coming << attempt;
+    if (coming.isEmpty())
+        return;
+    for (const Attempt& attempt : coming) {
+        const auto place = std::partition_point(
+            m_attempts.begin(), m_attempts.end(),
+            [&attempt](const Attempt& held) { return newerThan(held, attempt); });
+        m_attempts.insert(place - m_attempts.begin(), attempt);
+        m_inTime.add(attempt);
+    }
+    renumber();
+    for (const Attempt& attempt : coming) {
+        const int row = rowFor(attempt);
+        beginInsertRows({}, row, row);
+        m_order.insert(m_order.begin() + row, attempt.id);
+        endInsertRows();
+    }
+}
+
+// A row whose value in the sorted column changed moves to its place.
+void AttemptTableModel::changeAttempt(qint64 id, int firstColumn, int lastColumn,
+                                      const std::function<void(Attempt&)>& change)
+{
+    const std::optional<int> row = rowOf(id);
+    if (!row)
+        return;
+    Attempt& attempt = attemptOf(m_keyOfId.value(id));
+    m_inTime.remove(attempt);
+    change(attempt);
+    m_inTime.add(attempt);
+    rowChanged(*row, firstColumn, lastColumn);
+    if (m_sortColumn < firstColumn || m_sortColumn > lastColumn)
+        return;
+    m_order.erase(m_order.begin() + *row);
+    const int place = rowFor(attempt);
+    m_order.insert(m_order.begin() + *row, id);
+    if (place == *row)
+        return;
+    beginMoveRows({}, *row, *row, {}, place > *row ? place + 1 : place);
+    m_order.erase(m_order.begin() + *row);
+    m_order.insert(m_order.begin() + place, id);
+    endMoveRows();
+}
+
+void AttemptTableModel::rowChanged(int row, int firstColumn, int lastColumn)
+{
+    Q_EMIT dataChanged(index(row, firstColumn), index(row, lastColumn));
+}
+
+void AttemptTableModel::sort(int column, Qt::SortOrder order)
+{
+    // None, as a sort proxy shows the rows as the log reads them: newest first.
+    if (column < 0 || column >= ColumnCount) {
+        column = Began;
+        order = Qt::DescendingOrder;
+    }
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QList<qint64> ids;
+    for (const QModelIndex& index : before)
+        ids << m_order[std::size_t(index.row())];
+    m_sortColumn = column;
+    m_sortOrder = order;
+    putInOrder();
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after << index(rowOf(ids[i]).value_or(0), before[i].column());
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void AttemptTableModel::setHeaders(const QStringList& headers)
@@ -125,8 +470,12 @@ void AttemptTableModel::setHeaders(const QStringList& headers)
 void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& words)
 {
     m_resultWords = words;
-    if (!m_attempts.isEmpty())
-        Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
+    if (m_attempts.isEmpty())
+        return;
+    Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
+    // The words of another language may sort otherwise.
+    if (m_sortColumn == Result)
+        sort(m_sortColumn, m_sortOrder);
 }
 
 void AttemptTableModel::setLanguage(int LanguageFlag)
@@ -143,7 +492,7 @@ void AttemptTableModel::setNotesEditable(bool editable)
 
 int AttemptTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_attempts.size());
+    return parent.isValid() ? 0 : int(m_order.size());
 }
 
 int AttemptTableModel::columnCount(const QModelIndex& parent) const
@@ -155,7 +504,7 @@ QVariant AttemptTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Attempt& attempt = m_attempts.at(index.row());
+    const Attempt& attempt = attemptAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return textOf(attempt, index.column());
@@ -189,7 +538,7 @@ QString AttemptTableModel::textOf(const Attempt& attempt, int column) const
     case Overtime:
         return attempt.overtimeSeconds > 0 ? durationText(attempt.overtimeSeconds) : QString();
     case ProblemLabel:
-        return attempt.problem ? attempt.problem->label : QString();
+        return labelOf(attempt);
     case ProblemGenre:
         return attempt.problem ? genreName(attempt.problem->genre, m_language) : QString();
     case ProblemOutcome:
@@ -227,11 +576,11 @@ QVariant AttemptTableModel::editValueOf(const Attempt& attempt, int column)
 {
     switch (column) {
     case ProblemLabel:
-        return attempt.problem ? attempt.problem->label : QString();
+        return labelOf(attempt);
     case ProblemGenre:
-        return attempt.problem ? static_cast<int>(attempt.problem->genre) : -1;
+        return genrePlaceOf(attempt);
     case ProblemOutcome:
-        return attempt.problem ? static_cast<int>(attempt.problem->outcome) : -1;
+        return outcomePlaceOf(attempt);
     case Note:
         return attempt.note;
     default:
@@ -259,13 +608,12 @@ bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     if (index.column() != Note)
         return editProblem(index.row(), index.column(), value);
-    Attempt& attempt = m_attempts[index.row()];
+    const qint64 id = attemptAt(index.row()).id;
     const QString note = value.toString();
-    if (note == attempt.note)
+    if (note == attemptAt(index.row()).note)
         return true;
-    attempt.note = note;
-    Q_EMIT dataChanged(index, index);
-    Q_EMIT noteEdited(attempt.id, note);
+    changeAttempt(id, Note, Note, [&note](Attempt& known) { known.note = note; });
+    Q_EMIT noteEdited(id, note);
     return true;
 }
 
@@ -273,7 +621,7 @@ bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value,
 // label, genre "other" and not marked tells nothing, and is taken away.
 bool AttemptTableModel::editProblem(int row, int column, const QVariant& value)
 {
-    Attempt& attempt = m_attempts[row];
+    const Attempt& attempt = attemptAt(row);
     Problem problem = attempt.problem.value_or(Problem{});
     if (column == ProblemLabel) {
         problem.label = value.toString().trimmed();
@@ -292,9 +640,10 @@ bool AttemptTableModel::editProblem(int row, int column, const QVariant& value)
         = problem == Problem{} ? std::nullopt : std::optional<Problem>(problem);
     if (edited == attempt.problem)
         return true;
-    attempt.problem = edited;
-    rowChanged(row, ProblemLabel, ProblemOutcome);
-    Q_EMIT problemEdited(attempt.id, edited);
+    const qint64 id = attempt.id;
+    changeAttempt(id, ProblemLabel, ProblemOutcome,
+                  [&edited](Attempt& known) { known.problem = edited; });
+    Q_EMIT problemEdited(id, edited);
     return true;
 }
 

@@ -1,21 +1,28 @@
 #pragma once
 
 #include "attemptlog/attempt.h"
+#include "attemptlog/attemptstatistics.h"
+#include "intimetimes.h"
 #include "language/texttable.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tavesko {
 
-// The attempts of the log, newest first, as values: when each began, its length, the time used,
-// its result, the overtime, its problem's label, genre and outcome (empty without a problem) and
-// the note. The texts are made when a view asks for them, in local
-// time; a view sorts and filters through AttemptSortFilterModel on SortRole. Each change the log
-// reports touches only its own rows, so that a view keeps its selection, current row and scroll.
+// The attempts of the log as values: when each began, its length, the time used, its result, the
+// overtime, its problem's label, genre and outcome (empty without a problem) and the note. The
+// texts are made when a view asks for them, in local time. It sorts itself on the columns'
+// values (SortRole), as a sort proxy would but on typed keys, so that a log of half a million
+// attempts sorts in a step: of two rows whose values are equal, the newer comes first. Each
+// change the log reports touches only its own rows, and a row whose value in the sorted column
+// changes moves to its place, so that a view keeps its selection, current row and scroll; the
+// figures of all days follow each change without going through every attempt.
 class AttemptTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -43,7 +50,9 @@ public:
 
     // Every attempt afresh, newest first, as the log reads them.
     void setAttempts(QList<Attempt> attempts);
-    // A new attempt goes in by its beginning.
+    // Attempts older than every one held, newest first, as the log reads the rest of its file.
+    void append(const QList<Attempt>& older);
+    // A new attempt goes in at its place.
     void add(const Attempt& attempt);
     // The attempt's row takes its times, result and problem, if it still has a row.
     void update(const Attempt& attempt);
@@ -53,8 +62,14 @@ public:
     void restore(const QList<Attempt>& attempts);
     void clear();
 
+    // Newest first, whatever the order shown.
     const QList<Attempt>& attempts() const { return m_attempts; }
-    std::optional<qsizetype> rowOf(qint64 id) const;
+    const Attempt& attemptAt(int row) const;
+    std::optional<int> rowOf(qint64 id) const;
+    // Those begun from the first moment up to the second, newest first.
+    QList<Attempt> attemptsBetween(const QDateTime& from, const QDateTime& to) const;
+    // As statisticsOf gives them for all days.
+    AttemptStatistics allDaysStatistics() const;
 
     void setHeaders(const QStringList& headers);
     void setResultWords(const QHash<AttemptResult, QString>& words);
@@ -70,6 +85,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 Q_SIGNALS:
     // The user typed a new note for the attempt with this id.
@@ -78,14 +94,38 @@ Q_SIGNALS:
     void problemEdited(qint64 id, const std::optional<tavesko::Problem>& problem);
 
 private:
+    // An attempt's place in m_attempts is its key less m_front: a new attempt put before all
+    // others takes the key below the first, so that no other key changes.
+    using Key = int;
+
     QString textOf(const Attempt& attempt, int column) const;
     QVariant valueOf(const Attempt& attempt, int column) const;
     static QVariant editValueOf(const Attempt& attempt, int column);
-    void insertInOrder(const Attempt& attempt);
-    void rowChanged(qsizetype row, int firstColumn, int lastColumn);
+    const Attempt& attemptOf(Key key) const { return m_attempts.at(key - m_front); }
+    Attempt& attemptOf(Key key) { return m_attempts[key - m_front]; }
+    // Whether the first is shown above the second in the order chosen.
+    bool shownBefore(const Attempt& one, const Attempt& other) const;
+    int compareValues(const Attempt& one, const Attempt& other) const;
+    std::optional<int> rowOfKey(Key key) const;
+    int rowFor(const Attempt& attempt) const;
+    std::vector<double> sortKeys() const;
+    void putInOrder();
+    void renumber();
+    void insertInOrder(const QList<Attempt>& attempts);
+    void changeAttempt(qint64 id, int firstColumn, int lastColumn,
+                       const std::function<void(Attempt&)>& change);
+    void rowChanged(int row, int firstColumn, int lastColumn);
     bool editProblem(int row, int column, const QVariant& value);
 
+    // Newest first: of two begun at the same moment, the later stored first.
     QList<Attempt> m_attempts;
+    Key m_front = 0;
+    QHash<qint64, Key> m_keyOfId;
+    // The ids of the rows shown, in their order.
+    std::vector<qint64> m_order;
+    int m_sortColumn = Began;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    InTimeTimes m_inTime;
     QStringList m_headers;
     QHash<AttemptResult, QString> m_resultWords;
     int m_language = EnglishFlag;

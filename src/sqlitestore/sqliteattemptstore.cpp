@@ -15,6 +15,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace tavesko {
@@ -295,9 +296,48 @@ QVariant firstValue(QSqlQuery& query)
     return query.next() ? query.value(0) : QVariant();
 }
 
-QDateTime beganOf(const QVariant& text)
+// The number written at the place in the text, of as many digits as given; none if a character
+// there is not a digit.
+std::optional<int> digitsAt(QStringView text, qsizetype at, qsizetype count)
 {
-    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
+    int number = 0;
+    for (const QChar digit : text.mid(at, count)) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return number;
+}
+
+// The form beganText writes, "2026-12-31T07:00:00.000Z", read field by field: the general
+// reader's cost would be most of reading a long log. Any other form goes through it.
+std::optional<QDateTime> beganAsWritten(QStringView text)
+{
+    if (text.size() != 24 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T'
+        || text[13] != u':' || text[16] != u':' || text[19] != u'.' || text[23] != u'Z')
+        return std::nullopt;
+    const auto year = digitsAt(text, 0, 4);
+    const auto month = digitsAt(text, 5, 2);
+    const auto day = digitsAt(text, 8, 2);
+    const auto hour = digitsAt(text, 11, 2);
+    const auto minute = digitsAt(text, 14, 2);
+    const auto second = digitsAt(text, 17, 2);
+    const auto millisecond = digitsAt(text, 20, 3);
+    if (!year || !month || !day || !hour || !minute || !second || !millisecond)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    const QTime time(*hour, *minute, *second, *millisecond);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime beganOf(const QVariant& value)
+{
+    const QString text = value.toString();
+    if (std::optional<QDateTime> began = beganAsWritten(text))
+        return *began;
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 // The columns of selectAttempts' statement in the order attemptAt reads them; what the file's
