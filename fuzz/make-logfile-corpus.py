@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds of the log file fuzzer into fuzz/corpus/logfile/: small logs of each layout
 the store has had (1: the attempts, 2: their notes, 3: the runs that own them, 4: their problems
-and the contest rounds, 5: the sets of problems and each attempt's place in one), one of a newer
+and the contest rounds, 5: the sets of problems and each attempt's place in one, 6: the order of
+their beginnings), one of a newer
 layout, each as SQLite leaves it with the rollback journal
 and in WAL mode, and spoilt copies of them: cut short within and between pages, and a page
 overwritten.
@@ -40,6 +41,7 @@ STEPS = [
      " label TEXT NOT NULL, genre TEXT NOT NULL, PRIMARY KEY (set_id, position))",
      "CREATE INDEX attempts_set ON attempts(set_id, set_cycle, set_position)"
      " WHERE set_id IS NOT NULL"],
+    ["CREATE INDEX attempts_began ON attempts(began)"],
     ["ALTER TABLE attempts ADD COLUMN board TEXT",
      "CREATE TABLE boards (id INTEGER PRIMARY KEY, fen TEXT)"],
 ]
@@ -134,7 +136,7 @@ def main():
             name = f"layout{layout}-{'wal' if wal else 'rollback'}"
             log = make_log(layout, wal)
             write(name, log)
-            if wal or layout not in (1, 3, 4, 5):
+            if wal or layout not in (1, 3, 4, 5, 6):
                 continue
             write(f"{name}-cut-in-header", log[:60])
             write(f"{name}-cut-in-page", log[:PAGE + PAGE // 2])

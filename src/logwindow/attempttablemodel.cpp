@@ -116,20 +116,12 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     m_inTime.addAll(older);
     const int first = rowCount();
     const int last = first + int(older.size()) - 1;
-    if (m_sortColumn == Began && m_sortOrder == Qt::AscendingOrder) {
-        std::vector<qint64> oldestFirst;
-        for (auto attempt = older.rbegin(); attempt != older.rend(); ++attempt)
-            oldestFirst.push_back(attempt->id);
-        beginInsertRows({}, 0, int(older.size()) - 1);
-        m_order.insert(m_order.begin(), oldestFirst.begin(), oldestFirst.end());
-        endInsertRows();
-        return;
-    }
     beginInsertRows({}, first, last);
     for (const Attempt& attempt : older)
         m_order.push_back(attempt.id);
     endInsertRows();
-    if (m_sortColumn != Began)
+    // Newest first, they go below all others; in any other order, to their places.
+    if (m_sortColumn != Began || m_sortOrder != Qt::DescendingOrder)
         sort(m_sortColumn, m_sortOrder);
 }
 

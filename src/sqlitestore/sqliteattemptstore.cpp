@@ -47,7 +47,8 @@ const std::array<QString, 2> ReadOnlyForms{QStringLiteral("mode=ro"),
 // gave them a note, the third the run that owns them, the fourth the problem each timed (none
 // where the columns are NULL, as in every attempt before) and the contest rounds with their
 // problems, owned by runs as the attempts are, the fifth the sets of problems and each attempt's
-// place in one (none where NULL).
+// place in one (none where NULL), the sixth the order of the attempts' beginnings, which a long
+// log is read in newest first without sorting it whole before its first row.
 const std::array<QStringList, SqliteAttemptStore::SchemaVersion> MigrationSteps{{
     {QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                     " began TEXT NOT NULL, length_seconds REAL NOT NULL,"
@@ -78,6 +79,7 @@ const std::array<QStringList, SqliteAttemptStore::SchemaVersion> MigrationSteps{
                     " PRIMARY KEY (set_id, position))"),
      QStringLiteral("CREATE INDEX attempts_set ON attempts(set_id, set_cycle, set_position)"
                     " WHERE set_id IS NOT NULL")},
+    {QStringLiteral("CREATE INDEX attempts_began ON attempts(began)")},
 }};
 
 // The first layout with each of these.

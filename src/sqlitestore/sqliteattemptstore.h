@@ -26,7 +26,7 @@ namespace tavesko {
 class SqliteAttemptStore final : public AttemptStore {
 public:
     // The version of the file's layout this program writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     // Nothing is opened yet. The file is reached through SQLite's default file system layer, or
     // the one named (as "unix-dotfile", which has no shared memory).

@@ -1,0 +1,276 @@
+#include "attemptlog/attemptstatistics.h"
+#include "logwindow/attempttablemodel.h"
+#include "logwindow/localday.h"
+
+#include <QSortFilterProxyModel>
+#include <QTest>
+
+using namespace tavesko;
+
+namespace {
+
+QDateTime utc(int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+}
+
+Attempt attempt(qint64 id, const QDateTime& began, double length, double used, AttemptResult result,
+                const QString& note = {}, std::optional<Problem> problem = std::nullopt)
+{
+    Attempt made;
+    made.id = id;
+    made.began = began;
+    made.lengthSeconds = length;
+    made.usedSeconds = used;
+    made.result = result;
+    made.overtimeSeconds = result == AttemptResult::OverTime ? used - length : 0.0;
+    made.note = note;
+    made.problem = std::move(problem);
+    return made;
+}
+
+Problem problem(const QString& label, Genre genre, Outcome outcome)
+{
+    return {.label = label, .genre = genre, .outcome = outcome};
+}
+
+// Newest first, as the log reads them: equal values in every column (texts that differ only in
+// their case among them), two attempts begun at the same moment, attempts with and without a
+// problem, either side of the nights the clocks change in Madrid and Santiago and of a midnight.
+QList<Attempt> fixture()
+{
+    using R = AttemptResult;
+    QList<Attempt> oldestFirst{
+        attempt(1, utc(3, 28, 22, 30), 300, 120, R::InTime, QStringLiteral("beta")),
+        attempt(2, utc(3, 28, 23, 30), 300, 310, R::OverTime, QStringLiteral("Alpha"),
+                problem(QStringLiteral("Problemist 2024, 12"), Genre::MateIn2, Outcome::Solved)),
+        attempt(3, utc(3, 29, 0, 30), 60, 42, R::InTime, QStringLiteral("alpha"),
+                problem(QStringLiteral("problemist 2024, 12"), Genre::Study, Outcome::NotSolved)),
+        attempt(4, utc(3, 29, 1, 30), 60, 42, R::Interrupted, {},
+                problem(QStringLiteral("Set A 3"), Genre::MateIn2, Outcome::NotMarked)),
+        attempt(6, utc(3, 29, 9, 0), 0, 5, R::InTime, QStringLiteral("zeta")),
+        attempt(5, utc(3, 29, 9, 0), 300, -5, R::InTime, QStringLiteral("Zeta")),
+        attempt(7, utc(9, 6, 3, 30), 600, 600, R::OverTime, {},
+                problem(QStringLiteral("Set A 10"), Genre::Helpmate, Outcome::Solved)),
+        attempt(8, utc(9, 6, 4, 30), 600, 90.5, R::InTime, QStringLiteral("Gamma")),
+        attempt(9, utc(9, 6, 5, 30), 120, 90.5, R::InTime, QStringLiteral("gamma"),
+                problem({}, Genre::Other, Outcome::Solved)),
+        attempt(10, utc(10, 24, 23, 59), 120, 30, R::Open),
+        attempt(11, utc(10, 25, 0, 30), 120, 130, R::OverTime, QStringLiteral("delta")),
+        attempt(12, utc(10, 25, 1, 30), 300, 200, R::InTime, {},
+                problem(QStringLiteral("Problemist 2024, 7"), Genre::Selfmate, Outcome::Solved)),
+    };
+    std::sort(oldestFirst.begin(), oldestFirst.end(), [](const Attempt& one, const Attempt& other) {
+        return one.began != other.began ? one.began < other.began : one.id < other.id;
+    });
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    return oldestFirst;
+}
+
+QHash<AttemptResult, QString> englishResults()
+{
+    return {{AttemptResult::Open, QStringLiteral("open")},
+            {AttemptResult::InTime, QStringLiteral("in time")},
+            {AttemptResult::OverTime, QStringLiteral("over time")},
+            {AttemptResult::Interrupted, QStringLiteral("interrupted")}};
+}
+
+void fill(AttemptTableModel& model, const QList<Attempt>& attempts)
+{
+    model.setResultWords(englishResults());
+    model.setAttempts(attempts);
+}
+
+// What each row shows, with its attempt's id.
+QStringList rowsOf(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells{model.index(row, 0).data(AttemptTableModel::IdRole).toString()};
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The plain way: a sort proxy over the rows as the log reads them, on the same values.
+QStringList plainlySorted(const QList<Attempt>& attempts, int column, Qt::SortOrder order)
+{
+    AttemptTableModel source;
+    fill(source, attempts);
+    QSortFilterProxyModel proxy;
+    proxy.setSortRole(AttemptTableModel::SortRole);
+    proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setSourceModel(&source);
+    proxy.sort(column, order);
+    return rowsOf(proxy);
+}
+
+} // namespace
+
+class TestAttemptTableModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sortsAsThePlainProxy_data();
+    void sortsAsThePlainProxy();
+    void changesKeepTheOrderOfAFreshSort_data();
+    void changesKeepTheOrderOfAFreshSort();
+    void dayHoldsTheAttemptsOfThatLocalDay();
+    void figuresOfAllDaysFollowEachChange();
+    void olderAttemptsAppendedAsIfReadWhole_data();
+    void olderAttemptsAppendedAsIfReadWhole();
+};
+
+void TestAttemptTableModel::sortsAsThePlainProxy_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    for (int column = 0; column < AttemptTableModel::ColumnCount; ++column)
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+            QTest::addRow("column %d %s", column, order == Qt::AscendingOrder ? "up" : "down")
+                << column << order;
+}
+
+void TestAttemptTableModel::sortsAsThePlainProxy()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    AttemptTableModel model;
+    fill(model, fixture());
+    model.sort(column, order);
+    QCOMPARE(rowsOf(model), plainlySorted(fixture(), column, order));
+}
+
+void TestAttemptTableModel::changesKeepTheOrderOfAFreshSort_data()
+{
+    sortsAsThePlainProxy_data();
+}
+
+// Each change the log reports, made while the table is sorted, leaves it as a sort of the
+// attempts as they now stand.
+void TestAttemptTableModel::changesKeepTheOrderOfAFreshSort()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    AttemptTableModel model;
+    fill(model, fixture());
+    model.sort(column, order);
+    QList<Attempt> now = fixture();
+    const auto check = [&](const char* step) {
+        std::sort(now.begin(), now.end(), [](const Attempt& one, const Attempt& other) {
+            return one.began != other.began ? one.began > other.began : one.id > other.id;
+        });
+        if (rowsOf(model) != plainlySorted(now, column, order))
+            QFAIL(step);
+    };
+    const auto known = [&now](qint64 id) -> Attempt& {
+        return *std::ranges::find(now, id, &Attempt::id);
+    };
+
+    Attempt begun = attempt(20, utc(10, 25, 9, 0), 300, 0, AttemptResult::Open);
+    model.add(begun);
+    now << begun;
+    check("an attempt begun");
+    begun.usedSeconds = 95;
+    begun.result = AttemptResult::InTime;
+    begun.problem = problem(QStringLiteral("Problemist 2024, 8"), Genre::MateIn3, Outcome::Solved);
+    model.update(begun);
+    known(20) = begun;
+    check("its Stop");
+    Attempt older = attempt(21, utc(3, 29, 0, 30), 300, 42, AttemptResult::InTime);
+    model.add(older);
+    now << older;
+    check("an older attempt from elsewhere");
+    model.setNote(3, QStringLiteral("Omega"));
+    known(3).note = QStringLiteral("Omega");
+    check("a note");
+    model.setProblem(1, problem(QStringLiteral("A"), Genre::Study, Outcome::Solved));
+    known(1).problem = problem(QStringLiteral("A"), Genre::Study, Outcome::Solved);
+    check("a problem");
+    QVERIFY(model.setData(model.index(*model.rowOf(8), AttemptTableModel::Note),
+                          QStringLiteral("aardvark")));
+    known(8).note = QStringLiteral("aardvark");
+    check("a note typed in place");
+    const QList<Attempt> removed{known(2), known(9), known(20)};
+    model.remove({2, 9, 20});
+    now.removeIf([](const Attempt& each) { return each.id == 2 || each.id == 9 || each.id == 20; });
+    check("a deletion");
+    model.restore(removed);
+    now << removed;
+    check("its undoing");
+}
+
+// The day is the user's own: across a change of the clocks and a skipped midnight it holds the
+// attempts from its first moment to the next day's, in whatever zone the test runs.
+void TestAttemptTableModel::dayHoldsTheAttemptsOfThatLocalDay()
+{
+    AttemptTableModel model;
+    fill(model, fixture());
+    model.sort(AttemptTableModel::Note, Qt::AscendingOrder);
+    QSet<QDate> days;
+    for (const Attempt& each : fixture())
+        days << LocalDay::of(each.began);
+    days << QDate(2026, 1, 1);
+    for (const QDate day : days) {
+        QList<qint64> expected;
+        for (const Attempt& each : fixture())
+            if (LocalDay(day).holds(each.began))
+                expected << each.id;
+        QList<qint64> shown;
+        for (const Attempt& each :
+             model.attemptsBetween(day.startOfDay(), day.addDays(1).startOfDay()))
+            shown << each.id;
+        QCOMPARE(shown, expected);
+    }
+}
+
+void TestAttemptTableModel::figuresOfAllDaysFollowEachChange()
+{
+    AttemptTableModel model;
+    QCOMPARE(model.allDaysStatistics(), statisticsOf({}, std::nullopt));
+    fill(model, fixture());
+    QList<Attempt> now = fixture();
+    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    Attempt begun = attempt(20, utc(10, 25, 9, 0), 300, 0, AttemptResult::Open);
+    model.add(begun);
+    now.prepend(begun);
+    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    begun.usedSeconds = 1;
+    begun.result = AttemptResult::InTime;
+    model.update(begun);
+    now.front() = begun;
+    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    const Attempt removed = now.takeAt(3);
+    model.remove({removed.id});
+    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    model.restore({removed});
+    now << removed;
+    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    model.clear();
+    QCOMPARE(model.allDaysStatistics(), statisticsOf({}, std::nullopt));
+}
+
+void TestAttemptTableModel::olderAttemptsAppendedAsIfReadWhole_data()
+{
+    sortsAsThePlainProxy_data();
+}
+
+// A long log comes a piece at a time, newest first: the table ends as if read whole.
+void TestAttemptTableModel::olderAttemptsAppendedAsIfReadWhole()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    const QList<Attempt> all = fixture();
+    AttemptTableModel model;
+    fill(model, all.mid(0, 2));
+    model.sort(column, order);
+    model.append(all.mid(2, 5));
+    model.append(all.mid(7));
+    QCOMPARE(rowsOf(model), plainlySorted(all, column, order));
+    QCOMPARE(model.allDaysStatistics(), statisticsOf(all, std::nullopt));
+}
+
+QTEST_MAIN(TestAttemptTableModel)
+#include "tst_attempttablemodel.moc"
