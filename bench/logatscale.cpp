@@ -2,10 +2,11 @@
 // (bench/loggenerator.h), each measured in the same run, so that the larger ones stand as ratios
 // to the smallest. For each log:
 //   first screen: from the menu's command to the table's first screen drawn, the file opened
-//     afresh each time, as at the first opening in a run of the program;
+//     afresh each time, as at the first opening in a run of the program; and to every attempt
+//     in the table;
 //   steps, with the window open: the current row moved to a far row, a sort by each column, the
 //     day changed to a far one and back to the newest, each until the table is drawn again;
-//   statistics of all days: from asking for them to having their figures;
+//   statistics of all days: the window's asking for their figures, once it has every attempt;
 //   recording: Start and Stop of attempts with the window open, the window thread's share of each
 //     change (handing it to the log, then taking in the log's report of it), as p99;
 //   memory: a process of its own opens the window on the log and on an empty log (VmRSS once the
@@ -18,6 +19,7 @@
 #include "attemptlog/attemptstatistics.h"
 #include "loggenerator.h"
 #include "logwindow/attemptlogwindow.h"
+#include "logwindow/attempttablemodel.h"
 #include "sqlitestore/sqliteattemptstore.h"
 #include "toolkit/notifier.h"
 
@@ -90,8 +92,14 @@ public:
         m_days = m_window->findChild<QComboBox*>(QStringLiteral("cboDia"));
     }
 
-    // From the menu's command to the first screen drawn.
-    double show(int expectedRows)
+    struct Shown {
+        // From the menu's command to the first screen drawn.
+        double firstScreenMs = 0;
+        // To every attempt in the table.
+        double allRowsMs = 0;
+    };
+
+    Shown show(int expectedRows)
     {
         bool loaded = false;
         const auto connection = QObject::connect(&m_log, &AttemptLog::attemptsLoaded,
@@ -99,11 +107,15 @@ public:
         QElapsedTimer clock;
         clock.start();
         m_window->showAndReload();
-        while (!loaded || m_table->model()->rowCount() != expectedRows)
+        while (!loaded || (expectedRows > 0 && m_table->model()->rowCount() == 0))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         m_window->repaint();
+        Shown shown{.firstScreenMs = millisecondsSince(clock), .allRowsMs = 0};
+        while (m_table->model()->rowCount() != expectedRows)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        shown.allRowsMs = millisecondsSince(clock);
         QObject::disconnect(connection);
-        return millisecondsSince(clock);
+        return shown;
     }
 
     // One step, until the window is drawn again.
@@ -135,6 +147,8 @@ private:
 struct Steps {
     std::vector<double> farRow;
     std::vector<double> sort;
+    // The slowest sort by each column.
+    std::vector<double> slowestSort;
     std::vector<double> day;
 };
 
@@ -149,10 +163,14 @@ Steps measureSteps(OpenWindow& open, int runs)
             table.setCurrentIndex(table.model()->index(row, 0));
             table.scrollTo(table.currentIndex());
         }));
-        for (int column = 0; column < table.model()->columnCount(); ++column)
+        steps.slowestSort.resize(std::size_t(table.model()->columnCount()));
+        for (int column = 0; column < table.model()->columnCount(); ++column) {
             steps.sort.push_back(open.step([&table, column, run] {
                 table.sortByColumn(column, run % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
             }));
+            double& slowest = steps.slowestSort[std::size_t(column)];
+            slowest = std::max(slowest, steps.sort.back());
+        }
         steps.day.push_back(open.step([&open] {
             open.days().setCurrentIndex(open.days().count() - 1 - open.days().count() / 10);
         }));
@@ -162,27 +180,17 @@ Steps measureSteps(OpenWindow& open, int runs)
     return steps;
 }
 
-// From asking for the figures of all days to having them, on what the window has read.
+// From asking for the figures of all days to having them, as the window asks for them.
 std::vector<double> measureStatistics(OpenWindow& open, int runs)
 {
-    QList<Attempt> attempts;
-    bool loaded = false;
-    const auto connection = QObject::connect(&open.log(), &AttemptLog::attemptsLoaded,
-                                             [&](const QList<Attempt>& read) {
-                                                 attempts = read;
-                                                 loaded = true;
-                                             });
-    open.log().requestAttempts();
-    while (!loaded)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    QObject::disconnect(connection);
+    const auto& attempts = static_cast<const AttemptTableModel&>(*open.table().model());
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const AttemptStatistics figures = statisticsOf(attempts, std::nullopt);
+        const AttemptStatistics figures = attempts.allDaysStatistics();
         times.push_back(millisecondsSince(clock));
-        if (figures.attempts != attempts.size())
+        if (figures.attempts != attempts.rowCount())
             std::abort();
     }
     return times;
@@ -249,6 +257,14 @@ QString memoryOf(const QString& path, int rows)
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 
+QString listOf(const std::vector<double>& values)
+{
+    QStringList numbers;
+    for (const double value : values)
+        numbers << QString::number(value, 'f', 1);
+    return numbers.join(QStringLiteral(", "));
+}
+
 // The attempts the file holds now: runs with the same folder find the rows the recording added.
 int rowsIn(const QString& path)
 {
@@ -307,10 +323,13 @@ int main(int argc, char** argv)
 
     // First screens, the logs by turns, so that the machine's drift falls on all of them.
     std::vector<std::vector<double>> firstScreens(sizes.size());
+    std::vector<std::vector<double>> allRows(sizes.size());
     for (int run = 0; run < runs; ++run)
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             OpenWindow open(paths[i]);
-            firstScreens[i].push_back(open.show(rows[i]));
+            const OpenWindow::Shown shown = open.show(rows[i]);
+            firstScreens[i].push_back(shown.firstScreenMs);
+            allRows[i].push_back(shown.allRowsMs);
         }
 
     QStringList logs;
@@ -322,13 +341,16 @@ int main(int argc, char** argv)
         const std::vector<double> statistics = measureStatistics(open, runs);
         const std::vector<double> recording = measureRecording(open, 100);
         const double bytes = double(QFileInfo(paths[i]).size());
-        logs << QStringLiteral("{\"attempts\": %1, \"first_screen_ms\": %2, \"far_row_ms\": %3, "
-                               "\"sort_ms\": %4, \"day_ms\": %5, \"statistics_ms\": %6, "
-                               "\"recording_us\": %7, \"memory\": %8, \"bytes_per_attempt\": %9}")
+        logs << QStringLiteral("{\"attempts\": %1, \"first_screen_ms\": %2, \"all_rows_ms\": %3, "
+                               "\"far_row_ms\": %4, \"sort_ms\": %5, \"day_ms\": %6, "
+                               "\"statistics_ms\": %7, \"recording_us\": %8, \"memory\": %9, "
+                               "\"bytes_per_attempt\": %10, \"slowest_sort_by_column_ms\": [%11]}")
                     .arg(sizes[i])
-                    .arg(summaryOf(firstScreens[i]), summaryOf(steps.farRow), summaryOf(steps.sort),
-                         summaryOf(steps.day), summaryOf(statistics), summaryOf(recording), memory)
-                    .arg(sizes[i] ? bytes / sizes[i] : 0.0, 0, 'f', 1);
+                    .arg(summaryOf(firstScreens[i]), summaryOf(allRows[i]), summaryOf(steps.farRow),
+                         summaryOf(steps.sort), summaryOf(steps.day), summaryOf(statistics),
+                         summaryOf(recording), memory)
+                    .arg(sizes[i] ? bytes / sizes[i] : 0.0, 0, 'f', 1)
+                    .arg(listOf(steps.slowestSort));
     }
     std::printf("{\"runs\": %d, \"generated_ms\": {%s}, \"empty_memory\": %s, \"logs\": [%s]}\n",
                 runs, qPrintable(generated.join(QStringLiteral(", "))),

@@ -595,9 +595,12 @@ def log_at_scale_rows(scale):
             ratio = f"{mine / smallest:.1f}x" if smallest else ""
             rows.append((f"{name}: {label}", f"{mine:.1f} {unit} (max {figures[key]['max']:.1f})",
                          f"{smallest:.1f} {unit}, {base['attempts']:,} log", ratio, target,
-                         verdict(figures[key]["max" if of == "median" else of] <= limit)))
+                         verdict(figures[key]["max" if of == "median" else of] <= limit)
+                         if target else ""))
 
         timed("first_screen_ms", "first screen", "<= 300 ms", 300)
+        if "all_rows_ms" in figures:
+            timed("all_rows_ms", "every attempt in the table", "", float("inf"))
         timed("far_row_ms", "step, to a far row", "<= 100 ms", 100)
         timed("sort_ms", "step, sort by a column", "<= 100 ms", 100)
         timed("day_ms", "step, change the day", "<= 100 ms", 100)

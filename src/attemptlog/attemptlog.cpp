@@ -16,6 +16,10 @@ namespace {
 // Long enough for a commit on a slow disk, short enough that a program asked to end is seen to.
 constexpr int FinalWaitMs = 3000;
 constexpr int WatchIntervalMs = 1000;
+// More than a screen's rows; then pieces large enough to be few, small enough that the window
+// takes each in a fraction of a frame.
+constexpr qsizetype FirstPiece = 200;
+constexpr qsizetype LaterPiece = 20'000;
 
 } // namespace
 
@@ -79,6 +83,43 @@ void AttemptLog::requestAttempts()
         QMetaObject::invokeMethod(
             this, [this, attempts = std::move(attempts)] { Q_EMIT attemptsLoaded(attempts); },
             Qt::QueuedConnection);
+    });
+}
+
+void AttemptLog::requestAttemptsInPieces()
+{
+    post([this](AttemptStore& store) {
+        bool first = true;
+        QList<Attempt> gathered;
+        const auto handOver = [this, &store, &first](QList<Attempt> attempts) {
+            if (!std::exchange(first, false)) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, attempts = std::move(attempts)] {
+                        Q_EMIT olderAttemptsLoaded(attempts);
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            afterJob(store);
+            QMetaObject::invokeMethod(
+                this, [this, attempts = std::move(attempts)] { Q_EMIT attemptsLoaded(attempts); },
+                Qt::QueuedConnection);
+        };
+        store.forEachAttempt({}, FirstPiece, [&](const QList<Attempt>& piece) {
+            if (first) {
+                handOver(piece);
+                return true;
+            }
+            gathered << piece;
+            if (gathered.size() >= LaterPiece)
+                handOver(std::exchange(gathered, {}));
+            return true;
+        });
+        // A log without attempts, or one that cannot be read, still answers.
+        if (first || !gathered.isEmpty())
+            handOver(std::move(gathered));
+        afterJob(store);
     });
 }
 

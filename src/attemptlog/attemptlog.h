@@ -47,6 +47,10 @@ public:
 
     // Answered with attemptsLoaded, newest first.
     void requestAttempts();
+    // Answered as requestAttempts is, but a long log a piece at a time: attemptsLoaded with the
+    // newest, more than a screenful, as soon as they are read, then olderAttemptsLoaded with the
+    // rest, older and older, so that a window shows the log at once, however long it is.
+    void requestAttemptsInPieces();
     void setNote(qint64 id, const QString& note);
     void setProblem(qint64 attemptId, const std::optional<Problem>& problem);
     void remove(const QList<qint64>& ids);
@@ -89,6 +93,8 @@ public:
 
 Q_SIGNALS:
     void attemptsLoaded(const QList<tavesko::Attempt>& attempts);
+    // Attempts older than every one loaded before them since attemptsLoaded, newest first.
+    void olderAttemptsLoaded(const QList<tavesko::Attempt>& attempts);
     void statusChanged(const tavesko::AttemptLogStatus& status);
     // What this log wrote, once it is written, so that a window changes only the rows concerned.
     // An attempt begun, with its id.

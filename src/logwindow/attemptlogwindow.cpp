@@ -393,7 +393,7 @@ void AttemptLogWindow::connectEvents()
     connect(m_model, &AttemptTableModel::problemEdited, &m_services.log, &AttemptLog::setProblem);
     connect(m_table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (std::exchange(m_reloadDue, false))
-            m_services.log.requestAttempts();
+            m_services.log.requestAttemptsInPieces();
     });
     // The days, the chart and the figures follow every change of the rows.
     connect(m_model, &QAbstractItemModel::modelReset, this, &AttemptLogWindow::fillDays);
@@ -442,6 +442,7 @@ void AttemptLogWindow::connectLog()
 {
     AttemptLog& log = m_services.log;
     connect(&log, &AttemptLog::attemptsLoaded, this, &AttemptLogWindow::showAttempts);
+    connect(&log, &AttemptLog::olderAttemptsLoaded, m_model, &AttemptTableModel::append);
     connect(&log, &AttemptLog::statusChanged, this, &AttemptLogWindow::showStatus);
     connect(&log, &AttemptLog::attemptAdded, m_model, &AttemptTableModel::add);
     connect(&log, &AttemptLog::attemptUpdated, m_model, &AttemptTableModel::update);
@@ -461,7 +462,7 @@ void AttemptLogWindow::connectLog()
     connect(&log, &AttemptLog::changed, this, [this] {
         if (!isVisible())
             return;
-        m_services.log.requestAttempts();
+        m_services.log.requestAttemptsInPieces();
         m_services.log.requestRounds();
     });
 }
@@ -601,7 +602,7 @@ void AttemptLogWindow::showAndReload()
     show();
     raise();
     activateWindow();
-    m_services.log.requestAttempts();
+    m_services.log.requestAttemptsInPieces();
     m_services.log.requestRounds();
     m_services.log.requestSets();
 }
@@ -721,14 +722,37 @@ void AttemptLogWindow::fillDays()
 }
 
 // Rows of days already listed change only the figures: an attempt begun while the window is
-// open goes through none of the others.
+// open goes through none of the others. The days of older rows, as a long log brings them a
+// piece at a time, go below the others.
 void AttemptLogWindow::daysOfNewRows(int first, int last)
 {
-    for (int row = first; row <= last; ++row)
-        if (!m_listedDays.contains(LocalDay::of(m_model->attemptAt(row).began))) {
-            fillDays();
-            return;
+    QList<QDate> unlisted;
+    std::optional<LocalDay> previous;
+    for (int row = first; row <= last; ++row) {
+        const QDateTime& began = m_model->attemptAt(row).began;
+        if (previous && previous->holds(began))
+            continue;
+        const QDate day = LocalDay::of(began);
+        previous = LocalDay(day);
+        if (!m_listedDays.contains(day) && !unlisted.contains(day))
+            unlisted << day;
+    }
+    const QDate oldestListed = m_days->itemData(m_days->count() - 1).toDate();
+    const bool allOlder = std::ranges::all_of(unlisted, [&oldestListed](QDate day) {
+        return oldestListed.isValid() && day < oldestListed;
+    });
+    if (!allOlder) {
+        fillDays();
+        return;
+    }
+    std::sort(unlisted.begin(), unlisted.end(), std::greater<>());
+    {
+        const QSignalBlocker quiet(m_days);
+        for (const QDate day : unlisted) {
+            m_listedDays.insert(day);
+            m_days->addItem(day.toString(Qt::ISODate), day);
         }
+    }
     showDay();
 }
 

@@ -47,12 +47,13 @@ int compareNumbers(Number one, Number other)
 
 // Each text's place among the texts, whatever their case, equal texts in the same place: the
 // hundreds of thousands of rows are sorted on numbers, the texts compared once for each text.
-std::vector<double> placesOfTexts(const QList<Attempt>& attempts, QString (*textOf)(const Attempt&))
+std::vector<double> placesOfTexts(const std::deque<Attempt>& attempts,
+                                  QString (*textOf)(const Attempt&))
 {
     QHash<QString, int> distinct;
     QStringList texts;
     std::vector<int> textOfRow;
-    textOfRow.reserve(std::size_t(attempts.size()));
+    textOfRow.reserve(attempts.size());
     for (const Attempt& attempt : attempts) {
         const QString text = textOf(attempt);
         auto found = distinct.find(text);
@@ -81,6 +82,53 @@ std::vector<double> placesOfTexts(const QList<Attempt>& attempts, QString (*text
     return places;
 }
 
+// The rows in the order of their places, from -1 up (or down), each place's rows in the order
+// they came: a stable sort in one pass.
+std::vector<std::size_t> countedInPlaces(const std::vector<double>& keys, Qt::SortOrder order)
+{
+    const auto placeOf = [&keys](std::size_t row) {
+        return std::size_t(keys[row] + 1);
+    };
+    std::size_t places = 0;
+    for (std::size_t row = 0; row < keys.size(); ++row)
+        places = std::max(places, placeOf(row) + 1);
+    std::vector<std::size_t> starts(places + 1, 0);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const std::size_t place = placeOf(row);
+        ++starts[(order == Qt::AscendingOrder ? place : places - 1 - place) + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::size_t> rows(keys.size());
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const std::size_t place = placeOf(row);
+        rows[starts[order == Qt::AscendingOrder ? place : places - 1 - place]++] = row;
+    }
+    return rows;
+}
+
+// The rows in the order of their keys, those of equal keys in the order they came; each key
+// beside its row, so that the sort reads along memory.
+std::vector<std::size_t> sortedOnNumbers(const std::vector<double>& keys, Qt::SortOrder order)
+{
+    std::vector<std::pair<double, std::size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (std::size_t row = 0; row < keys.size(); ++row)
+        keyed.emplace_back(keys[row], row);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& one, const auto& other) {
+            return one.first < other.first;
+        });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& one, const auto& other) {
+            return one.first > other.first;
+        });
+    std::vector<std::size_t> rows;
+    rows.reserve(keyed.size());
+    for (const auto& [key, row] : keyed)
+        rows.push_back(row);
+    return rows;
+}
+
 } // namespace
 
 AttemptTableModel::AttemptTableModel(QObject* parent)
@@ -91,7 +139,8 @@ AttemptTableModel::AttemptTableModel(QObject* parent)
 void AttemptTableModel::setAttempts(QList<Attempt> attempts)
 {
     beginResetModel();
-    m_attempts = std::move(attempts);
+    m_attempts.assign(std::make_move_iterator(attempts.begin()),
+                      std::make_move_iterator(attempts.end()));
     renumber();
     m_inTime.clear();
     m_inTime.addAll(m_attempts);
@@ -103,7 +152,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
 {
     if (older.isEmpty())
         return;
-    const bool olderThanAll = (m_attempts.isEmpty() || newerThan(m_attempts.back(), older.front()))
+    const bool olderThanAll = (m_attempts.empty() || newerThan(m_attempts.back(), older.front()))
                               && std::is_sorted(older.begin(), older.end(), newerThan);
     if (!olderThanAll) {
         insertInOrder(older);
@@ -111,7 +160,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     }
     for (const Attempt& attempt : older) {
         m_keyOfId.insert(attempt.id, m_front + Key(m_attempts.size()));
-        m_attempts << attempt;
+        m_attempts.push_back(attempt);
     }
     m_inTime.addAll(older);
     const int first = rowCount();
@@ -129,12 +178,12 @@ void AttemptTableModel::add(const Attempt& attempt)
 {
     if (m_keyOfId.contains(attempt.id))
         return;
-    if (!m_attempts.isEmpty() && !newerThan(attempt, m_attempts.front())) {
+    if (!m_attempts.empty() && !newerThan(attempt, m_attempts.front())) {
         insertInOrder({attempt});
         return;
     }
     // The common case, the attempt just begun: before all others, no other key changing.
-    m_attempts.prepend(attempt);
+    m_attempts.push_front(attempt);
     m_keyOfId.insert(attempt.id, --m_front);
     m_inTime.add(attempt);
     const int row = rowFor(attempt);
@@ -185,7 +234,7 @@ void AttemptTableModel::remove(const QList<qint64>& ids)
     }
     if (removed.isEmpty())
         return;
-    m_attempts.removeIf([this, &removed](const Attempt& attempt) {
+    std::erase_if(m_attempts, [this, &removed](const Attempt& attempt) {
         if (!removed.contains(attempt.id))
             return false;
         m_inTime.remove(attempt);
@@ -296,7 +345,7 @@ int AttemptTableModel::compareValues(const Attempt& one, const Attempt& other) c
 std::vector<double> AttemptTableModel::sortKeys() const
 {
     std::vector<double> keys;
-    keys.reserve(std::size_t(m_attempts.size()));
+    keys.reserve(m_attempts.size());
     const auto each = [this, &keys](auto value) {
         for (const Attempt& attempt : m_attempts)
             keys.push_back(double(value(attempt)));
@@ -338,41 +387,39 @@ std::vector<double> AttemptTableModel::sortKeys() const
     case Note:
         return placesOfTexts(m_attempts, &noteOf);
     default:
-        keys.assign(std::size_t(m_attempts.size()), 0.0);
+        keys.assign(m_attempts.size(), 0.0);
     }
     return keys;
 }
 
 // A stable sort of the attempts, newest first, on their keys: equal values stay newest first in
-// either order, as a sort proxy leaves them over the rows as the log reads them.
+// either order, as a sort proxy leaves them over the rows as the log reads them. Keys that are
+// places in a short table (texts, results, genres, outcomes) are counted into their places.
 void AttemptTableModel::putInOrder()
 {
     const std::vector<double> keys = sortKeys();
-    std::vector<std::pair<double, int>> rows;
-    rows.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        rows.emplace_back(keys[i], int(i));
-    if (m_sortOrder == Qt::AscendingOrder)
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& one, const auto& other) {
-            return one.first < other.first;
-        });
-    else
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& one, const auto& other) {
-            return one.first > other.first;
-        });
+    const bool places = m_sortColumn == Result || m_sortColumn == ProblemLabel
+                        || m_sortColumn == ProblemGenre || m_sortColumn == ProblemOutcome
+                        || m_sortColumn == Note;
+    const std::vector<std::size_t> rows
+        = places ? countedInPlaces(keys, m_sortOrder) : sortedOnNumbers(keys, m_sortOrder);
+    // Read in the log's order, the ids are taken in the rows' order from a short copy of them.
+    std::vector<qint64> ids;
+    ids.reserve(m_attempts.size());
+    for (const Attempt& attempt : m_attempts)
+        ids.push_back(attempt.id);
     m_order.clear();
-    m_order.reserve(rows.size());
-    for (const auto& [key, index] : rows)
-        m_order.push_back(m_attempts.at(index).id);
+    for (const std::size_t row : rows)
+        m_order.push_back(ids[row]);
 }
 
 void AttemptTableModel::renumber()
 {
     m_front = 0;
     m_keyOfId.clear();
-    m_keyOfId.reserve(m_attempts.size());
-    for (qsizetype i = 0; i < m_attempts.size(); ++i)
-        m_keyOfId.insert(m_attempts.at(i).id, Key(i));
+    m_keyOfId.reserve(qsizetype(m_attempts.size()));
+    for (std::size_t i = 0; i < m_attempts.size(); ++i)
+        m_keyOfId.insert(m_attempts[i].id, Key(i));
 }
 
 // The attempts not held yet go in at their places in the log's order, then each takes its row.
@@ -389,7 +436,7 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
         const auto place = std::partition_point(
             m_attempts.begin(), m_attempts.end(),
             [&attempt](const Attempt& held) { return newerThan(held, attempt); });
-        m_attempts.insert(place - m_attempts.begin(), attempt);
+        m_attempts.insert(place, attempt);
         m_inTime.add(attempt);
     }
     renumber();
@@ -462,7 +509,7 @@ void AttemptTableModel::setHeaders(const QStringList& headers)
 void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& words)
 {
     m_resultWords = words;
-    if (m_attempts.isEmpty())
+    if (m_attempts.empty())
         return;
     Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
     // The words of another language may sort otherwise.
@@ -473,7 +520,7 @@ void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& word
 void AttemptTableModel::setLanguage(int LanguageFlag)
 {
     m_language = LanguageFlag;
-    if (!m_attempts.isEmpty())
+    if (!m_attempts.empty())
         Q_EMIT dataChanged(index(0, ProblemGenre), index(rowCount() - 1, ProblemOutcome));
 }
 

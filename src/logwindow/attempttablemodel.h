@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,7 +64,7 @@ public:
     void clear();
 
     // Newest first, whatever the order shown.
-    const QList<Attempt>& attempts() const { return m_attempts; }
+    const std::deque<Attempt>& attempts() const { return m_attempts; }
     const Attempt& attemptAt(int row) const;
     std::optional<int> rowOf(qint64 id) const;
     // Those begun from the first moment up to the second, newest first.
@@ -101,8 +102,8 @@ private:
     QString textOf(const Attempt& attempt, int column) const;
     QVariant valueOf(const Attempt& attempt, int column) const;
     static QVariant editValueOf(const Attempt& attempt, int column);
-    const Attempt& attemptOf(Key key) const { return m_attempts.at(key - m_front); }
-    Attempt& attemptOf(Key key) { return m_attempts[key - m_front]; }
+    const Attempt& attemptOf(Key key) const { return m_attempts[std::size_t(key - m_front)]; }
+    Attempt& attemptOf(Key key) { return m_attempts[std::size_t(key - m_front)]; }
     // Whether the first is shown above the second in the order chosen.
     bool shownBefore(const Attempt& one, const Attempt& other) const;
     int compareValues(const Attempt& one, const Attempt& other) const;
@@ -117,12 +118,13 @@ private:
     void rowChanged(int row, int firstColumn, int lastColumn);
     bool editProblem(int row, int column, const QVariant& value);
 
-    // Newest first: of two begun at the same moment, the later stored first.
-    QList<Attempt> m_attempts;
+    // Newest first: of two begun at the same moment, the later stored first. Kept where they
+    // are read to, so that a new attempt goes in before them without moving any.
+    std::deque<Attempt> m_attempts;
     Key m_front = 0;
     QHash<qint64, Key> m_keyOfId;
     // The ids of the rows shown, in their order.
-    std::vector<qint64> m_order;
+    std::deque<qint64> m_order;
     int m_sortColumn = Began;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     InTimeTimes m_inTime;

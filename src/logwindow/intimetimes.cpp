@@ -16,17 +16,23 @@ bool countsInTime(const Attempt& attempt)
 
 void InTimeTimes::add(const Attempt& attempt)
 {
-    if (countsInTime(attempt))
-        m_sorted.insert(std::upper_bound(m_sorted.begin(), m_sorted.end(), attempt.usedSeconds),
-                        attempt.usedSeconds);
+    add(attempt, true);
 }
 
-void InTimeTimes::addAll(const QList<Attempt>& attempts)
+void InTimeTimes::add(const Attempt& attempt, bool inPlace)
 {
-    const auto middle = static_cast<std::ptrdiff_t>(m_sorted.size());
-    for (const Attempt& attempt : attempts)
-        if (countsInTime(attempt))
-            m_sorted.push_back(attempt.usedSeconds);
+    if (!countsInTime(attempt))
+        return;
+    if (inPlace)
+        m_sorted.insert(std::upper_bound(m_sorted.begin(), m_sorted.end(), attempt.usedSeconds),
+                        attempt.usedSeconds);
+    else
+        m_sorted.push_back(attempt.usedSeconds);
+}
+
+// The times added at the end from the given place go among the others.
+void InTimeTimes::mergeFrom(std::ptrdiff_t middle)
+{
     std::sort(m_sorted.begin() + middle, m_sorted.end());
     std::inplace_merge(m_sorted.begin(), m_sorted.begin() + middle, m_sorted.end());
 }

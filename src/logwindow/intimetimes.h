@@ -15,12 +15,22 @@ class InTimeTimes {
 public:
     void clear() { m_sorted.clear(); }
     void add(const Attempt& attempt);
-    void addAll(const QList<Attempt>& attempts);
+    template <typename Attempts>
+    void addAll(const Attempts& attempts)
+    {
+        const auto middle = static_cast<std::ptrdiff_t>(m_sorted.size());
+        for (const Attempt& attempt : attempts)
+            add(attempt, false);
+        mergeFrom(middle);
+    }
     void remove(const Attempt& attempt);
     // The figures of the given number of attempts, these among them.
     AttemptStatistics statistics(int attempts) const;
 
 private:
+    void add(const Attempt& attempt, bool inPlace);
+    void mergeFrom(std::ptrdiff_t middle);
+
     std::vector<double> m_sorted;
 };
 
