@@ -415,6 +415,7 @@ void AttemptLogWindow::connectEvents()
             undoDelete();
     });
     connect(m_clearButton, &QPushButton::clicked, this, &AttemptLogWindow::clearAll);
+    connect(m_pages, &QTabWidget::currentChanged, this, &AttemptLogWindow::showTrends);
     connect(m_exportButton, &QPushButton::clicked, this, &AttemptLogWindow::exportCsv);
     connect(m_importButton, &QPushButton::clicked, this, &AttemptLogWindow::importCsv);
     connect(m_transfers, &AttemptTransfers::runningChanged, this,
@@ -765,7 +766,15 @@ void AttemptLogWindow::showDay()
     m_dayStatistics->setAccessibleName(m_dayStatistics->text());
     m_allStatistics->setAccessibleName(m_allStatistics->text());
     m_solving->setAttempts(m_model->attempts());
-    m_trends->setSamples(trendSamplesOf(m_model->attempts()));
+    showTrends();
+}
+
+// Every attempt's sample, made while the Trends page is shown and as it comes to be: a long
+// log's thousands of samples are not made again at each Start and Stop behind another page.
+void AttemptLogWindow::showTrends()
+{
+    if (m_pages->currentWidget() == m_trends)
+        m_trends->setSamples(trendSamplesOf(m_model->attempts()));
 }
 
 // Newest first; none without a day.

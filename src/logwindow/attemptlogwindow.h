@@ -103,6 +103,7 @@ private:
     void fillDays();
     void daysOfNewRows(int first, int last);
     void showDay();
+    void showTrends();
     QList<Attempt> attemptsOfTheDay() const;
     QString statisticsText(LogText which, const AttemptStatistics& figures) const;
     QList<Attempt> selectedAttempts() const;
