@@ -105,7 +105,8 @@ public:
         QSignalSpy loaded(log.get(), &AttemptLog::attemptsLoaded);
         window.showAndReload();
         QVERIFY(loaded.wait(AnswerTimeout));
-        QCOMPARE(rows(), expectedRows);
+        // A long log comes a piece at a time after its first.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), expectedRows, AnswerTimeout);
     }
     int rows()
     {
