@@ -22,7 +22,6 @@ public:
     explicit ComparisonTableModel(QObject* parent = nullptr);
 
     void setComparison(CycleComparison comparison);
-    const CycleComparison& comparison() const { return m_comparison; }
 
     void setTexts(const QHash<SetsText, QString>& texts, int LanguageFlag);
 
