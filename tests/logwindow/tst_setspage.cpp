@@ -211,6 +211,18 @@ void TestSetsPage::cyclesSideBySideEachAgainstTheOneBefore()
     QCOMPARE(SetsFixture::rowOf(f.cycles(), 1), second);
     QVERIFY(f.label("lblSinSeries")->isHidden());
     QVERIFY(f.label("lblEnCurso")->isHidden());
+    // A screen reader names every control shown, without the access keys' marks.
+    auto* page = f.window->findChild<SetsPage*>();
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(page)
+            || !(qobject_cast<QLabel*>(control) || qobject_cast<QComboBox*>(control)
+                 || qobject_cast<QTableView*>(control) || qobject_cast<QPushButton*>(control)
+                 || qobject_cast<QLineEdit*>(control)))
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!control->accessibleName().contains(QLatin1Char('&')),
+                 qPrintable(control->accessibleName()));
+    }
 }
 
 void TestSetsPage::languageChangedOnTheOpenPage()
