@@ -21,13 +21,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Options that steer each fuzzer: the number reader gets the pieces numbers are made of,
 # FormatTwoDigits reads only the eight bytes of one double, and a log file that holds the store
-# for 10 s is a hang (the seeds are logs of 1 KiB pages; fuzz/make-logfile-corpus.py writes them).
+# for 10 s is a hang (the seeds are logs of 1 KiB pages, up to 13 of them with the sets' tables;
+# fuzz/make-logfile-corpus.py writes them).
 # The table and games readers get the marks their formats are made of.
 declare -A options=(
     [numbertext]="-dict=fuzz/numbertext.dict"
     [formattwodigits]="-max_len=8"
     [languagesettings]=""
-    [logfile]="-timeout=10 -max_len=8192"
+    [logfile]="-timeout=10 -max_len=16384"
     [setlist]=""
     [setcsv]="-dict=fuzz/setcsv.dict"
     [setpgn]="-dict=fuzz/setpgn.dict"
