@@ -399,7 +399,7 @@ void Form1::askNextProblem()
 // marked, or else the one the next Start times. With no problem the title is the language's own.
 void Form1::showProblemInTitle()
 {
-    const QString problem = setPlaceInHand(problemInHand());
+    const QString problem = withSetPlace(problemInHand());
     setWindowTitle(problem.isEmpty() ? m_title : QStringLiteral("%1 – %2").arg(problem, m_title));
     if (!m_largeDisplay)
         return;
@@ -411,7 +411,7 @@ void Form1::showProblemInTitle()
 
 // With a set on, its place before the problem; a label that only repeats the place's number is
 // left out, its outcome kept.
-QString Form1::setPlaceInHand(const QString& problem) const
+QString Form1::withSetPlace(const QString& problem) const
 {
     const std::optional<SetPlace> place = m_session.setPlaceInHand();
     if (!place)

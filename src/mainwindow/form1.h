@@ -159,7 +159,7 @@ private:
     void stopWorkingThroughSet();
     void resumeRememberedSet();
     void rememberSetCycle();
-    QString setPlaceInHand(const QString& problem) const;
+    QString withSetPlace(const QString& problem) const;
 
     void showSecondsFigure(const QString& text) override;
     void showMinutesFigure(const QString& text) override;
