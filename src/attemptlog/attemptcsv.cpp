@@ -11,17 +11,37 @@ namespace tavesko {
 
 namespace {
 
-enum Cell { Began, Length, Used, Result, Overtime, Label, Genre_, Outcome_, Note, CellCount };
+enum Cell {
+    Began,
+    Length,
+    Used,
+    Result,
+    Overtime,
+    Label,
+    Genre_,
+    Outcome_,
+    SetName,
+    Cycle,
+    Position,
+    Note,
+    CellCount
+};
 
 const QStringList Header{
     QStringLiteral("began"),  QStringLiteral("length (s)"),   QStringLiteral("time used (s)"),
     QStringLiteral("result"), QStringLiteral("overtime (s)"), QStringLiteral("problem"),
+    QStringLiteral("genre"),  QStringLiteral("outcome"),      QStringLiteral("set"),
+    QStringLiteral("cycle"),  QStringLiteral("position"),     QStringLiteral("note")};
+// Files written before attempts had a place in a set: the same cells without its three.
+const QStringList HeaderBeforeSets{
+    QStringLiteral("began"),  QStringLiteral("length (s)"),   QStringLiteral("time used (s)"),
+    QStringLiteral("result"), QStringLiteral("overtime (s)"), QStringLiteral("problem"),
     QStringLiteral("genre"),  QStringLiteral("outcome"),      QStringLiteral("note")};
-// Files written before attempts had problems: the same cells without the problem's three.
+// Files written before attempts had problems: without the problem's three cells either.
 const QStringList HeaderWithoutProblems{
     QStringLiteral("began"),  QStringLiteral("length (s)"),   QStringLiteral("time used (s)"),
     QStringLiteral("result"), QStringLiteral("overtime (s)"), QStringLiteral("note")};
-const QList<QStringList> Headers{Header, HeaderWithoutProblems};
+const QList<QStringList> Headers{Header, HeaderBeforeSets, HeaderWithoutProblems};
 
 QStringList problemCells(const std::optional<Problem>& problem)
 {
@@ -31,15 +51,35 @@ QStringList problemCells(const std::optional<Problem>& problem)
             outcomeWord(problem->outcome)};
 }
 
-QString recordOf(const Attempt& attempt, csv::Marks marks)
+// The set by its name, the cycle from 1 and the position from 1, as the set's page shows them;
+// empty for an attempt not done in a set, or in one the names do not know.
+QStringList setPlaceCells(const std::optional<SetPlace>& place, const AttemptCsvSetNames& names)
+{
+    const auto name = place ? names.constFind(place->setId) : names.constEnd();
+    if (name == names.constEnd())
+        return {QString(), QString(), QString()};
+    return {csv::textCell(*name), QString::number(place->cycle),
+            QString::number(place->position + 1)};
+}
+
+QString recordOf(const Attempt& attempt, csv::Marks marks, const AttemptCsvSetNames& sets)
 {
     return (QStringList{csv::momentCell(attempt.began),
                         csv::numberCell(attempt.lengthSeconds, marks),
                         csv::numberCell(attempt.usedSeconds, marks),
                         csv::textCell(resultWord(attempt.result)),
                         csv::numberCell(attempt.overtimeSeconds, marks)}
-            + problemCells(attempt.problem) + QStringList{csv::textCell(attempt.note)})
+            + problemCells(attempt.problem) + setPlaceCells(attempt.setPlace, sets)
+            + QStringList{csv::textCell(attempt.note)})
         .join(marks.separator);
+}
+
+// A whole number from 1 on, as a cycle and a position are written.
+std::optional<int> countOf(const QString& cell)
+{
+    bool ok = false;
+    const int value = cell.toInt(&ok);
+    return ok && value >= 1 ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -49,18 +89,20 @@ QByteArray attemptCsvHeader(CsvForm form)
     return csv::fileOf(Header, {}, csv::marksOf(form));
 }
 
-QByteArray attemptCsvRecords(const QList<Attempt>& attempts, CsvForm form)
+QByteArray attemptCsvRecords(const QList<Attempt>& attempts, CsvForm form,
+                             const AttemptCsvSetNames& sets)
 {
     const csv::Marks marks = csv::marksOf(form);
     QString text;
     for (const Attempt& attempt : attempts)
-        text += recordOf(attempt, marks) + QStringLiteral("\r\n");
+        text += recordOf(attempt, marks, sets) + QStringLiteral("\r\n");
     return text.toUtf8();
 }
 
-QByteArray attemptsToCsv(const QList<Attempt>& attempts, CsvForm form)
+QByteArray attemptsToCsv(const QList<Attempt>& attempts, CsvForm form,
+                         const AttemptCsvSetNames& sets)
 {
-    return attemptCsvHeader(form) + attemptCsvRecords(attempts, form);
+    return attemptCsvHeader(form) + attemptCsvRecords(attempts, form, sets);
 }
 
 AttemptCsvReader::AttemptCsvReader(QIODevice& device)
@@ -72,7 +114,7 @@ AttemptCsvReader::AttemptCsvReader(QIODevice& device)
     }
     m_form = header->separator == csv::marksOf(CsvForm::Spanish).separator ? CsvForm::Spanish
                                                                            : CsvForm::English;
-    m_withProblems = header->index == 0;
+    m_header = &Headers[header->index];
     m_records.emplace(device, header->separator, 2);
 }
 
@@ -104,19 +146,25 @@ void AttemptCsvReader::fail(qsizetype line, AttemptCsvFault fault, const QString
     m_error = AttemptCsvError{.line = line, .fault = fault, .field = field};
 }
 
-// The record in the cells of today's header; an older file's record is given the problem's cells,
-// empty, first. A problem is there when its genre is: a problem always has one, its label may be
+void AttemptCsvReader::setSets(const AttemptCsvSetIds& sets)
+{
+    m_sets = sets;
+}
+
+// The record in the cells of today's header; an older file's record is given the cells it has
+// not, empty. A problem is there when its genre is: a problem always has one, its label may be
 // empty.
 std::optional<Attempt> AttemptCsvReader::attemptOf(const csv::RecordStream::Record& record)
 {
-    const QStringList& header = m_withProblems ? Header : HeaderWithoutProblems;
-    if (record.cells.size() != header.size()) {
+    if (record.cells.size() != m_header->size()) {
         fail(record.line, AttemptCsvFault::FieldCount);
         return std::nullopt;
     }
     QStringList cells = record.cells;
-    if (!m_withProblems)
+    if (m_header->size() < HeaderBeforeSets.size())
         cells.insert(Label, 3, QString());
+    if (m_header->size() < Header.size())
+        cells.insert(SetName, 3, QString());
     const csv::Marks marks = csv::marksOf(m_form);
     Attempt attempt;
     attempt.began = QDateTime::fromString(cells[Began], Qt::ISODate);
@@ -141,6 +189,8 @@ std::optional<Attempt> AttemptCsvReader::attemptOf(const csv::RecordStream::Reco
     }
     attempt.result = *result;
     attempt.note = csv::plainText(cells[Note]);
+    if (!readSetPlace(record.line, cells, attempt))
+        return std::nullopt;
     if (cells[Label].isEmpty() && cells[Genre_].isEmpty() && cells[Outcome_].isEmpty())
         return attempt;
     const std::optional<Genre> genre = genreFromWord(cells[Genre_]);
@@ -158,12 +208,35 @@ std::optional<Attempt> AttemptCsvReader::attemptOf(const csv::RecordStream::Reco
     return attempt;
 }
 
-AttemptCsvReading attemptsFromCsv(const QByteArray& csv)
+// A set the log does not know (another machine's, or one removed since) leaves the attempt outside
+// any set: its problem stays.
+bool AttemptCsvReader::readSetPlace(qsizetype line, const QStringList& cells, Attempt& attempt)
+{
+    if (cells[SetName].isEmpty() && cells[Cycle].isEmpty() && cells[Position].isEmpty())
+        return true;
+    if (cells[SetName].isEmpty()) {
+        fail(line, AttemptCsvFault::BadSetPlace, Header[SetName]);
+        return false;
+    }
+    const std::optional<int> cycle = countOf(cells[Cycle]);
+    const std::optional<int> position = countOf(cells[Position]);
+    if (!cycle || !position) {
+        fail(line, AttemptCsvFault::BadSetPlace, Header[cycle ? Position : Cycle]);
+        return false;
+    }
+    const auto set = m_sets.constFind(csv::plainText(cells[SetName]));
+    if (set != m_sets.constEnd())
+        attempt.setPlace = SetPlace{.setId = *set, .cycle = *cycle, .position = *position - 1};
+    return true;
+}
+
+AttemptCsvReading attemptsFromCsv(const QByteArray& csv, const AttemptCsvSetIds& sets)
 {
     QBuffer buffer;
     buffer.setData(csv);
     buffer.open(QIODevice::ReadOnly);
     AttemptCsvReader reader(buffer);
+    reader.setSets(sets);
     AttemptCsvReading reading;
     reading.attempts = reader.next(std::numeric_limits<qsizetype>::max());
     reading.error = reader.error();

@@ -13,13 +13,16 @@ ExportOutcome exportAttempts(AttemptStore& store, QIODevice& file, const Attempt
 {
     ExportOutcome outcome;
     const qint64 total = store.countAttempts(filter).value_or(0);
+    AttemptCsvSetNames sets;
+    for (const ProblemSet& set : store.sets())
+        sets.insert(set.id, set.name);
     bool failed = file.write(attemptCsvHeader(form)) < 0;
     const bool read
         = !failed
           && store.forEachAttempt(filter, TransferPieceSize, [&](const QList<Attempt>& piece) {
                  if (cancel)
                      return false;
-                 if (file.write(attemptCsvRecords(piece, form)) < 0) {
+                 if (file.write(attemptCsvRecords(piece, form, sets)) < 0) {
                      failed = true;
                      return false;
                  }

@@ -6,11 +6,12 @@
 
 namespace tavesko {
 
-// Which attempts an export takes: with neither end, every one; else those begun from `from` on
-// and before `until`, where given.
+// Which attempts an export takes: with nothing given, every one; else those begun from `from` on
+// and before `until`, and done in the set with the id `setId`, where given.
 struct AttemptFilter {
     std::optional<QDateTime> from;
     std::optional<QDateTime> until;
+    std::optional<qint64> setId;
 
     friend bool operator==(const AttemptFilter&, const AttemptFilter&) = default;
 };
@@ -20,7 +21,7 @@ struct AttemptFilter {
 // the last.
 inline AttemptFilter attemptsOfDays(QDate first, QDate last)
 {
-    return {.from = first.startOfDay(), .until = last.addDays(1).startOfDay()};
+    return {.from = first.startOfDay(), .until = last.addDays(1).startOfDay(), .setId = {}};
 }
 
 } // namespace tavesko

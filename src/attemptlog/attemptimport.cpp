@@ -19,6 +19,16 @@ bool readKnown(AttemptStore& store, KnownAttempts& known, const std::atomic<bool
     });
 }
 
+// Each set by its name; of two of the same name, the older.
+AttemptCsvSetIds setIdsOf(const QList<ProblemSet>& sets)
+{
+    AttemptCsvSetIds ids;
+    for (const ProblemSet& set : sets)
+        if (!ids.contains(set.name))
+            ids.insert(set.name, set.id);
+    return ids;
+}
+
 } // namespace
 
 ImportOutcome importAttempts(AttemptStore& store, QIODevice& file, const std::atomic<bool>& cancel,
@@ -33,9 +43,12 @@ ImportOutcome importAttempts(AttemptStore& store, QIODevice& file, const std::at
     KnownAttempts known;
     bool knownRead = false;
     const bool written = store.importAttempts([&](QList<Attempt>& piece) {
-        if (!std::exchange(knownRead, true) && !readKnown(store, known, cancel)) {
-            outcome.cancelled = cancel;
-            return AttemptStore::ImportStep::Abandon;
+        if (!std::exchange(knownRead, true)) {
+            reader.setSets(setIdsOf(store.sets()));
+            if (!readKnown(store, known, cancel)) {
+                outcome.cancelled = cancel;
+                return AttemptStore::ImportStep::Abandon;
+            }
         }
         if (cancel) {
             outcome.cancelled = true;

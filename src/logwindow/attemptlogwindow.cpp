@@ -840,7 +840,8 @@ void AttemptLogWindow::exportCsv()
         return;
     const QDate shown = m_days->currentData().toDate();
     const QDate day = shown.isValid() ? shown : QDate::currentDate();
-    ExportRangeDialog range([this](LogText target) { return text(target); }, day, day, this);
+    ExportRangeDialog range([this](LogText target) { return text(target); }, day, day,
+                            m_transfers->setNames(), this);
     if (!m_services.runDialog(range))
         return;
     const QString path = m_services.chooseExportFile(this, text(LogText::ExportTitle),

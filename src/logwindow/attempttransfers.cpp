@@ -29,6 +29,15 @@ AttemptTransfers::AttemptTransfers(AttemptLog& log, Notifier& notifier,
     connect(&m_log, &AttemptLog::transferProgress, this, &AttemptTransfers::showProgress);
     connect(&m_log, &AttemptLog::importFinished, this, &AttemptTransfers::importFinished);
     connect(&m_log, &AttemptLog::exportFinished, this, &AttemptTransfers::exportFinished);
+    connect(&m_log, &AttemptLog::setsLoaded, this, [this](const QList<ProblemSet>& sets) {
+        m_setNames.clear();
+        for (const ProblemSet& set : sets)
+            m_setNames.insert(set.id, set.name);
+    });
+    for (const auto signal : {&AttemptLog::setAdded, &AttemptLog::setUpdated})
+        connect(&m_log, signal, this,
+                [this](const ProblemSet& set) { m_setNames.insert(set.id, set.name); });
+    connect(&m_log, &AttemptLog::setRemoved, this, [this](qint64 id) { m_setNames.remove(id); });
 }
 
 // A window closed while one goes on leaves nothing of it behind.
@@ -134,9 +143,11 @@ QString AttemptTransfers::faultText(const AttemptCsvError& error) const
     case AttemptCsvFault::BadGenre:
         return m_text(LogText::FaultGenre).arg(error.field);
     case AttemptCsvFault::BadOutcome:
+        return m_text(LogText::FaultOutcome).arg(error.field);
+    case AttemptCsvFault::BadSetPlace:
         break;
     }
-    return m_text(LogText::FaultOutcome).arg(error.field);
+    return m_text(LogText::FaultSetPlace).arg(error.field);
 }
 
 } // namespace tavesko

@@ -4,6 +4,7 @@
 #include "attemptlog/attemptimport.h"
 #include "logwindowtexts.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -35,6 +36,9 @@ public:
     // The progress dialog while one goes on; null otherwise.
     QProgressDialog* progressDialog() const { return m_progress; }
 
+    // The log's sets by id, oldest first, as the log last said, for the export to offer.
+    const QMap<qint64, QString>& setNames() const { return m_setNames; }
+
     // What the message box says of an import.
     QString importMessage(const ImportOutcome& outcome) const;
 
@@ -55,6 +59,7 @@ private:
     QWidget* m_window;
     QPointer<QProgressDialog> m_progress;
     QString m_fileName;
+    QMap<qint64, QString> m_setNames;
     bool m_running = false;
 };
 

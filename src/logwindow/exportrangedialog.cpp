@@ -1,5 +1,6 @@
 #include "exportrangedialog.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -30,7 +31,7 @@ QString withoutAccessKey(QString text)
 } // namespace
 
 ExportRangeDialog::ExportRangeDialog(const std::function<QString(LogText)>& text, QDate first,
-                                     QDate last, QWidget* owner)
+                                     QDate last, const QMap<qint64, QString>& sets, QWidget* owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmExportar"));
@@ -51,12 +52,26 @@ ExportRangeDialog::ExportRangeDialog(const std::function<QString(LogText)>& text
     for (QDateEdit* edit : {m_from, m_to})
         connect(edit, &QDateEdit::dateChanged, m_days, [this] { m_days->setChecked(true); });
 
+    m_ofSet = new QRadioButton(text(LogText::ExportSet), which);
+    m_ofSet->setObjectName(QStringLiteral("optSerie"));
+    m_sets = new QComboBox(which);
+    m_sets->setObjectName(QStringLiteral("cboSerie"));
+    m_sets->setAccessibleName(withoutAccessKey(text(LogText::ExportSet)));
+    for (auto set = sets.constBegin(); set != sets.constEnd(); ++set)
+        m_sets->addItem(*set, set.key());
+    connect(m_sets, &QComboBox::activated, m_ofSet, [this] { m_ofSet->setChecked(true); });
+    // A log without sets offers none.
+    m_ofSet->setVisible(!sets.isEmpty());
+    m_sets->setVisible(!sets.isEmpty());
+
     auto* grid = new QGridLayout(which);
     grid->addWidget(m_all, 0, 0, 1, 4);
     grid->addWidget(m_days, 1, 0);
     grid->addWidget(m_from, 1, 1);
     grid->addWidget(to, 1, 2);
     grid->addWidget(m_to, 1, 3);
+    grid->addWidget(m_ofSet, 2, 0);
+    grid->addWidget(m_sets, 2, 1, 1, 3);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -67,6 +82,8 @@ ExportRangeDialog::ExportRangeDialog(const std::function<QString(LogText)>& text
 
 AttemptFilter ExportRangeDialog::filter() const
 {
+    if (m_ofSet->isChecked() && m_sets->currentIndex() >= 0)
+        return {.from = {}, .until = {}, .setId = m_sets->currentData().toLongLong()};
     if (!m_days->isChecked())
         return {};
     const QDate from = m_from->date();

@@ -119,6 +119,9 @@ constexpr std::array LogTextTable{
     LogTextRow{LogText::ExportAll, u"&All attempts", u"&Todos los intentos"},
     LogTextRow{LogText::ExportDays, u"Begun on the &days from", u"Empezados en los &días del"},
     LogTextRow{LogText::ExportDaysTo, u"&to", u"&al"},
+    LogTextRow{LogText::ExportSet, u"Done in the &set", u"Hechos en la &serie"},
+    LogTextRow{LogText::FaultSetPlace, u"the field \u201c%1\u201d is not a place in a set",
+               u"el campo \u00ab%1\u00bb no es un lugar en una serie"},
 };
 
 static_assert(everyRowTranslated(LogTextTable),

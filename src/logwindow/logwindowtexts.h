@@ -96,6 +96,8 @@ enum class LogText {
     ExportAll,
     ExportDays,
     ExportDaysTo,
+    ExportSet,
+    FaultSetPlace,
 };
 
 using LogTextRow = TextRow<LogText>;

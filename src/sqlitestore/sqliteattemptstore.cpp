@@ -420,25 +420,29 @@ RoundProblem roundProblemAt(const QSqlQuery& query)
             .points = numberOf(query.value(5))};
 }
 
-// The filter's condition on when the attempts began, with a place for each end it has; empty
-// when it takes every attempt.
-QString filterCondition(const AttemptFilter& filter)
+// The filter's conditions, with a place for each value it has; empty when it takes every attempt.
+// A set asked for in a layout without sets takes none.
+QString filterCondition(const AttemptFilter& filter, int layout)
 {
     QStringList conditions;
     if (filter.from)
         conditions << QStringLiteral("began >= ?");
     if (filter.until)
         conditions << QStringLiteral("began < ?");
+    if (filter.setId)
+        conditions << (layout >= SetLayout ? QStringLiteral("set_id = ?") : QStringLiteral("0"));
     return conditions.isEmpty()
                ? QString()
                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
-void bindFilter(QSqlQuery& query, const AttemptFilter& filter)
+void bindFilter(QSqlQuery& query, const AttemptFilter& filter, int layout)
 {
     for (const auto& end : {filter.from, filter.until})
         if (end)
             query.addBindValue(beganText(*end));
+    if (filter.setId && layout >= SetLayout)
+        query.addBindValue(*filter.setId);
 }
 
 // Whole numbers only, written by this program: nothing in them can change a statement.
@@ -921,9 +925,10 @@ bool SqliteAttemptStore::selectEachAttempt(const AttemptFilter& filter, qsizetyp
                                " LEFT JOIN (SELECT attempt_id, max(id) AS round_id FROM rounds"
                                " GROUP BY attempt_id) ON attempt_id = attempts.id")
                                                          : QString();
-    query.prepare(QStringLiteral("SELECT %1 FROM attempts%2%3 ORDER BY began DESC, id DESC")
-                      .arg(attemptColumns(m_fileLayout), rounds, filterCondition(filter)));
-    bindFilter(query, filter);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM attempts%2%3 ORDER BY began DESC, id DESC")
+            .arg(attemptColumns(m_fileLayout), rounds, filterCondition(filter, m_fileLayout)));
+    bindFilter(query, filter, m_fileLayout);
     if (!run(query))
         return false;
     QList<Attempt> found;
@@ -954,8 +959,9 @@ std::optional<qint64> SqliteAttemptStore::countAttempts(const AttemptFilter& fil
 std::optional<qint64> SqliteAttemptStore::selectCount(const AttemptFilter& filter)
 {
     QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("SELECT count(*) FROM attempts") + filterCondition(filter));
-    bindFilter(query, filter);
+    query.prepare(QStringLiteral("SELECT count(*) FROM attempts")
+                  + filterCondition(filter, m_fileLayout));
+    bindFilter(query, filter, m_fileLayout);
     if (!run(query) || !query.next())
         return std::nullopt;
     return query.value(0).toLongLong();

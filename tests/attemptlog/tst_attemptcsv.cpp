@@ -288,7 +288,7 @@ void TestAttemptCsv::formulaCannotRun()
     QFETCH(CsvForm, form);
     QFETCH(QString, note);
     QFETCH(QString, cell);
-    QCOMPARE(cellsOf(attemptsToCsv({attemptWithNote(note)}, form), form).value(8), cell);
+    QCOMPARE(cellsOf(attemptsToCsv({attemptWithNote(note)}, form), form).value(11), cell);
 }
 
 void TestAttemptCsv::secondsInTheFormsMarks_data()
@@ -329,13 +329,15 @@ void TestAttemptCsv::headerAndEncoding_data()
     QTest::newRow("English")
         << CsvForm::English
         << QByteArray(
-               "began,length (s),time used (s),result,overtime (s),problem,genre,outcome,note")
-        << ",300,301\\.25,over time,1\\.25,,,,";
+               "began,length (s),time used (s),result,overtime (s),problem,genre,outcome,set,cycle,"
+               "position,note")
+        << ",300,301\\.25,over time,1\\.25,,,,,,,";
     QTest::newRow("Spanish")
         << CsvForm::Spanish
         << QByteArray(
-               "began;length (s);time used (s);result;overtime (s);problem;genre;outcome;note")
-        << ";300;301,25;over time;1,25;;;;";
+               "began;length (s);time used (s);result;overtime (s);problem;genre;outcome;set;cycle;"
+               "position;note")
+        << ";300;301,25;over time;1,25;;;;;;;";
 }
 
 void TestAttemptCsv::headerAndEncoding()

@@ -97,12 +97,13 @@ const char* const RoundsReadBack
 // What the spreadsheet made of the cells, each record as its cells' values in plain English
 // form (numbers with "." before the decimals, no thousands marks), ";" between them.
 const char* const ReadBack
-    = "began;length (s);time used (s);result;overtime (s);problem;genre;outcome;note\n"
-      "2026-12-19T09:30:05Z;300;247.3;in time;0;;;;\"mate in 3; 1,5 points\"\n"
-      "2026-12-19T09:30:05Z;0.5;1000000000;over time;999999999.5;;;;'=1+1\n"
-      "2026-12-19T09:30:05Z;-30;0;interrupted;0;;;;\"line\nbreak, \"\"quoted\"\"\"\n"
-      "2026-12-19T09:30:05Z;1234.5;12.25;open;0;;;;'\t-5\n"
-      "2026-12-19T09:30:05Z;300;120.5;in time;0;'+Problemist 2024, 123;selfmate;solved;\n";
+    = "began;length (s);time used (s);result;overtime (s);problem;genre;outcome;set;cycle;position;"
+      "note\n"
+      "2026-12-19T09:30:05Z;300;247.3;in time;0;;;;;;;\"mate in 3; 1,5 points\"\n"
+      "2026-12-19T09:30:05Z;0.5;1000000000;over time;999999999.5;;;;;;;'=1+1\n"
+      "2026-12-19T09:30:05Z;-30;0;interrupted;0;;;;;;;\"line\nbreak, \"\"quoted\"\"\"\n"
+      "2026-12-19T09:30:05Z;1234.5;12.25;open;0;;;;;;;'\t-5\n"
+      "2026-12-19T09:30:05Z;300;120.5;in time;0;'+Problemist 2024, 123;selfmate;solved;;;;\n";
 
 } // namespace
 

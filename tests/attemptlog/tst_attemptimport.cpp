@@ -129,6 +129,7 @@ private Q_SLOTS:
     void roundTripKeepsEveryColumn();
     void streamsAcrossPieces_data();
     void streamsAcrossPieces();
+    void setPlacesFollowTheSetsName();
     void mergeAddsNothingTwice();
     void filesWrittenWithoutMillisecondsMatchTheirSecond();
     void brokenFileChangesNothing_data();
@@ -229,6 +230,52 @@ void TestAttemptImport::streamsAcrossPieces()
     QCOMPARE(read.attempts, newestFirst(attempts));
 }
 
+// A set's attempts exported, alone, and imported into a log with a set of the same name (another
+// id) and into one without: its place there in the first, no place but the same problem in the
+// second.
+void TestAttemptImport::setPlacesFollowTheSetsName()
+{
+    const ProblemSet made{.id = 0,
+                          .name = QStringLiteral("Set A; \"mates\""),
+                          .created = utc("2026-01-01T10:00:00Z"),
+                          .problems = {{.label = QStringLiteral("1"), .genre = Genre::MateIn2},
+                                       {.label = QStringLiteral("2"), .genre = Genre::Study}},
+                          .scheduleDays = {7}};
+    const qint64 setId = store().insertSet(made).value_or(0);
+    QVERIFY(setId != 0);
+    QList<Attempt> attempts = manyAttempts(6, utc("2026-02-01T10:00:00.5Z"));
+    for (int i = 0; i < 4; ++i) {
+        attempts[i].setPlace = SetPlace{.setId = setId, .cycle = 1 + i / 2, .position = i % 2};
+        attempts[i].problem = Problem{.label = made.problems[i % 2].label,
+                                      .genre = made.problems[i % 2].genre,
+                                      .outcome = Outcome::Solved};
+    }
+    record(attempts);
+    QBuffer exported;
+    exported.open(QIODevice::WriteOnly);
+    const AttemptFilter ofTheSet{.from = {}, .until = {}, .setId = setId};
+    QCOMPARE(exportAttempts(store(), exported, ofTheSet, CsvForm::Spanish, m_noCancel, {}).written,
+             4);
+
+    m_store = std::make_unique<SqliteAttemptStore>(m_dir->filePath(QStringLiteral("other.sqlite")));
+    ProblemSet other = made;
+    other.name = QStringLiteral("Set B");
+    QVERIFY(store().insertSet(other));
+    const qint64 sameName = store().insertSet(made).value_or(0);
+    QVERIFY(sameName != setId);
+    QCOMPARE(import(exported.data()).added, 4);
+    QList<Attempt> expected = newestFirst(attempts.mid(0, 4));
+    for (Attempt& attempt : expected)
+        attempt.setPlace->setId = sameName;
+    QCOMPARE(withoutIds(store().attempts()), expected);
+
+    m_store = std::make_unique<SqliteAttemptStore>(m_dir->filePath(QStringLiteral("third.sqlite")));
+    QCOMPARE(import(exported.data()).added, 4);
+    for (Attempt& attempt : expected)
+        attempt.setPlace.reset();
+    QCOMPARE(withoutIds(store().attempts()), expected);
+}
+
 // The same file twice, then a file with some attempts the log has and some it has not, one of
 // them twice: each attempt is added once, and the counts say which were there.
 void TestAttemptImport::mergeAddsNothingTwice()
@@ -279,24 +326,33 @@ void TestAttemptImport::brokenFileChangesNothing_data()
     QTest::addColumn<AttemptCsvFault>("kind");
     QTest::addColumn<QString>("field");
     // Each after a first piece of good attempts, which the import has written by then.
-    QTest::newRow("bad date") << QByteArray("2026-02-30T09:30:05Z,300,12.5,in time,0,,,,")
+    QTest::newRow("bad date") << QByteArray("2026-02-30T09:30:05Z,300,12.5,in time,0,,,,,,,")
                               << AttemptCsvFault::BadMoment << "began";
-    QTest::newRow("bad number") << QByteArray("2026-12-19T09:30:05Z,300,12;5,in time,0,,,,")
+    QTest::newRow("bad number") << QByteArray("2026-12-19T09:30:05Z,300,12;5,in time,0,,,,,,,")
                                 << AttemptCsvFault::BadNumber << "time used (s)";
     QTest::newRow("decimal comma in English")
-        << QByteArray("2026-12-19T09:30:05Z,300,\"12,5\",in time,0,,,,")
+        << QByteArray("2026-12-19T09:30:05Z,300,\"12,5\",in time,0,,,,,,,")
         << AttemptCsvFault::BadNumber << "time used (s)";
     QTest::newRow("number with letters")
-        << QByteArray("2026-12-19T09:30:05Z,5 min,12.5,in time,0,,,,") << AttemptCsvFault::BadNumber
-        << "length (s)";
-    QTest::newRow("bad result") << QByteArray("2026-12-19T09:30:05Z,300,12.5,a tiempo,0,,,,")
+        << QByteArray("2026-12-19T09:30:05Z,5 min,12.5,in time,0,,,,,,,")
+        << AttemptCsvFault::BadNumber << "length (s)";
+    QTest::newRow("bad result") << QByteArray("2026-12-19T09:30:05Z,300,12.5,a tiempo,0,,,,,,,")
                                 << AttemptCsvFault::BadResult << "result";
-    QTest::newRow("bad genre") << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,P,chess,,")
+    QTest::newRow("bad genre") << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,P,chess,,,,,")
                                << AttemptCsvFault::BadGenre << "genre";
     QTest::newRow("bad outcome") << QByteArray(
-        "2026-12-19T09:30:05Z,300,12.5,in time,0,P,study,won,")
+        "2026-12-19T09:30:05Z,300,12.5,in time,0,P,study,won,,,,")
                                  << AttemptCsvFault::BadOutcome << "outcome";
-    QTest::newRow("too few fields") << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,")
+    QTest::newRow("set place without its set")
+        << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,P,study,solved,,2,3,")
+        << AttemptCsvFault::BadSetPlace << "set";
+    QTest::newRow("cycle not a number")
+        << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,P,study,solved,Set A,two,3,")
+        << AttemptCsvFault::BadSetPlace << "cycle";
+    QTest::newRow("position from 0")
+        << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,P,study,solved,Set A,1,0,")
+        << AttemptCsvFault::BadSetPlace << "position";
+    QTest::newRow("too few fields") << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,,,,")
                                     << AttemptCsvFault::FieldCount << "";
     QTest::newRow("too many fields")
         << QByteArray("2026-12-19T09:30:05Z,300,12.5,in time,0,,,,,extra")
