@@ -62,9 +62,10 @@ QStringList setPlaceCells(const std::optional<SetPlace>& place, const AttemptCsv
             QString::number(place->position + 1)};
 }
 
-QString recordOf(const Attempt& attempt, csv::Marks marks, const AttemptCsvSetNames& sets)
+QString recordOf(const Attempt& attempt, csv::Marks marks, const AttemptCsvSetNames& sets,
+                 const QTimeZone& localZone)
 {
-    return (QStringList{csv::momentCell(attempt.began),
+    return (QStringList{csv::momentCell(attempt.began, localZone),
                         csv::numberCell(attempt.lengthSeconds, marks),
                         csv::numberCell(attempt.usedSeconds, marks),
                         csv::textCell(resultWord(attempt.result)),
@@ -93,9 +94,10 @@ QByteArray attemptCsvRecords(const QList<Attempt>& attempts, CsvForm form,
                              const AttemptCsvSetNames& sets)
 {
     const csv::Marks marks = csv::marksOf(form);
+    const QTimeZone localZone = QTimeZone::systemTimeZone();
     QString text;
     for (const Attempt& attempt : attempts)
-        text += recordOf(attempt, marks, sets) + QStringLiteral("\r\n");
+        text += recordOf(attempt, marks, sets, localZone) + QStringLiteral("\r\n");
     return text.toUtf8();
 }
 

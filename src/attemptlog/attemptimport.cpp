@@ -8,10 +8,15 @@ namespace tavesko {
 
 namespace {
 
-// Every attempt already in the log, read within the import's transaction; false when it could
-// not be read or the import was cancelled meanwhile.
-bool readKnown(AttemptStore& store, KnownAttempts& known, const std::atomic<bool>& cancel)
+// A record of the file, short: room is made for the most the file may add.
+constexpr qint64 BytesPerRecord = 64;
+
+// Every attempt already in the log, read within the import's transaction, with room for those the
+// file adds; false when it could not be read or the import was cancelled meanwhile.
+bool readKnown(AttemptStore& store, QIODevice& file, KnownAttempts& known,
+               const std::atomic<bool>& cancel)
 {
+    known.reserve(store.countAttempts({}).value_or(0) + file.size() / BytesPerRecord);
     return store.forEachAttempt({}, TransferPieceSize, [&](const QList<Attempt>& piece) {
         for (const Attempt& attempt : piece)
             known.add(attempt);
@@ -45,7 +50,7 @@ ImportOutcome importAttempts(AttemptStore& store, QIODevice& file, const std::at
     const bool written = store.importAttempts([&](QList<Attempt>& piece) {
         if (!std::exchange(knownRead, true)) {
             reader.setSets(setIdsOf(store.sets()));
-            if (!readKnown(store, known, cancel)) {
+            if (!readKnown(store, file, known, cancel)) {
                 outcome.cancelled = cancel;
                 return AttemptStore::ImportStep::Abandon;
             }

@@ -109,6 +109,12 @@ std::optional<double> numberOf(QString cell, Marks marks)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+QString momentCell(const QDateTime& moment, const QTimeZone& localZone)
+{
+    const QDateTime local = moment.toOffsetFromUtc(localZone.offsetFromUtc(moment));
+    return local.toString(local.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+}
+
 QString momentCell(const QDateTime& moment)
 {
     const QDateTime local = moment.toLocalTime();

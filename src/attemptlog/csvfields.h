@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <array>
 #include <optional>
 
@@ -43,6 +44,9 @@ std::optional<double> numberOf(QString cell, Marks marks);
 // ISO 8601 in the local time of the moment, with its offset from UTC, and its milliseconds when
 // it has any, so that a file read back keeps the moment to the millisecond.
 QString momentCell(const QDateTime& moment);
+// The same in the zone given, the system's: asked of the zone once for many moments, local time
+// costs the C library no look at the zone's file for each.
+QString momentCell(const QDateTime& moment, const QTimeZone& localZone);
 
 // The records of a file in the form whose header row it begins with, that form's marks and which
 // of the headers it is; none when it is no such file or a quoted cell never ends. The header row

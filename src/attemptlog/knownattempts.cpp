@@ -37,6 +37,11 @@ std::size_t KnownAttempts::KeyHash::operator()(const Key& key) const noexcept
     return mixed(hash, quint64(key.result));
 }
 
+void KnownAttempts::reserve(qsizetype count)
+{
+    m_exact.reserve(std::size_t(count));
+}
+
 void KnownAttempts::add(const Attempt& attempt)
 {
     const Key key = keyOf(attempt);

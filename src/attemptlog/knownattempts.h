@@ -13,6 +13,8 @@ namespace tavesko {
 // its second. Only those four are kept, not the attempts.
 class KnownAttempts {
 public:
+    // Room for as many, made at once rather than grown.
+    void reserve(qsizetype count);
     void add(const Attempt& attempt);
     bool contains(const Attempt& attempt) const;
 
