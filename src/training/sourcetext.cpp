@@ -66,16 +66,28 @@ QString withLineFeeds(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
+// Half of a character outside the basic plane without its other half: Qt's UTF-16 decoder lets
+// such a unit through, and it is no character a label could be counted or shown by.
+bool isUnpairedSurrogate(const QString& text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate())
+        return at + 1 == text.size() || !text.at(at + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return at == 0 || !text.at(at - 1).isHighSurrogate();
+    return false;
+}
+
 } // namespace
 
 SourceText sourceText(const QByteArray& bytes)
 {
     SourceText source{withLineFeeds(textOf(bytes)), std::nullopt};
     int line = 1;
-    for (const QChar c : std::as_const(source.text)) {
-        if (c == u'\n')
+    for (qsizetype at = 0; at < source.text.size(); ++at) {
+        if (source.text.at(at) == u'\n')
             ++line;
-        else if (isControl(c))
+        else if (isControl(source.text.at(at)) || isUnpairedSurrogate(source.text, at))
             return {QString(), SetSourceError{line, SetSourceFault::NotText}};
     }
     return source;

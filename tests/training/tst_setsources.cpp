@@ -170,6 +170,10 @@ void TestSetSources::list_data()
     row("a NUL, at its line", QByteArray("A\r\nB\0C\r\n", 8), refusal(2, SetSourceFault::NotText));
     row("an escape", "A\nB\n\x1B[31mC\n", refusal(3, SetSourceFault::NotText));
     row("a byte Windows leaves undefined", "A\n\x81\n", refusal(2, SetSourceFault::NotText));
+    row("UTF-16 with half a character, at its line", QByteArray("\xFE\xFF\0A\0\n\xDD\xDD\0B", 10),
+        refusal(2, SetSourceFault::NotText));
+    row("UTF-16 with its first half alone at the end", QByteArray("\xFF\xFEA\0\x3D\xD8", 6),
+        refusal(1, SetSourceFault::NotText));
     row("the bytes of a picture", fixture(QStringLiteral("picture.png")),
         refusal(2, SetSourceFault::NotText));
     row("a list from a Windows editor", fixture(QStringLiteral("list-windows.txt")),
