@@ -52,7 +52,8 @@ double openMilliseconds(const QString& path, int expectedRows)
     tavesko::AttemptLog log(path, &tavesko::makeSqliteAttemptStore);
     tavesko::AttemptLogWindow window({.log = log, .notifier = notifier, .chooseExportFile = {}},
                                      tavesko::EnglishFlag, nullptr);
-    const auto* table = window.findChild<QTableView*>();
+    // By name: the other pages have tables of their own.
+    const auto* table = window.findChild<QTableView*>(QStringLiteral("tblIntentos"));
     bool loaded = false;
     QObject::connect(&log, &tavesko::AttemptLog::attemptsLoaded, &window, [&] { loaded = true; });
     QElapsedTimer clock;
