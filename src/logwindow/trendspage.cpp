@@ -284,11 +284,12 @@ void TrendsPage::fillSets()
 // The lengths the attempts were given, shortest first.
 void TrendsPage::fillLengths()
 {
-    QList<double> lengths;
+    // Gathered apart first: a log has hundreds of thousands of attempts and a few lengths.
+    QSet<double> distinct;
     for (const TrendSample& sample : m_samples)
-        lengths << sample.lengthSeconds;
+        distinct.insert(sample.lengthSeconds);
+    QList<double> lengths(distinct.begin(), distinct.end());
     std::sort(lengths.begin(), lengths.end());
-    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     refill(m_lengths, [&] {
         m_lengths->addItem(text(TrendText::AllLengths));
         for (const double length : lengths)
