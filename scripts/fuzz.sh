@@ -23,12 +23,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # FormatTwoDigits reads only the eight bytes of one double, and a log file that holds the store
 # for 10 s is a hang (the seeds are logs of 1 KiB pages, up to 13 of them with the sets' tables;
 # fuzz/make-logfile-corpus.py writes them).
-# The table and games readers get the marks their formats are made of.
+# The table and games readers, and the log's own CSV, get the marks their formats are made of.
 declare -A options=(
     [numbertext]="-dict=fuzz/numbertext.dict"
     [formattwodigits]="-max_len=8"
     [languagesettings]=""
     [logfile]="-timeout=10 -max_len=16384"
+    [attemptcsv]="-dict=fuzz/attemptcsv.dict"
     [setlist]=""
     [setcsv]="-dict=fuzz/setcsv.dict"
     [setpgn]="-dict=fuzz/setpgn.dict"
@@ -39,7 +40,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 
 summary=()
-for target in numbertext formattwodigits languagesettings logfile setlist setcsv setpgn; do
+for target in numbertext formattwodigits languagesettings logfile attemptcsv setlist setcsv setpgn; do
     fuzzer=$build/fuzz/fuzz_$target
     seeds=fuzz/corpus/$target
     grown=$build/corpus/$target
