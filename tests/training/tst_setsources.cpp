@@ -170,9 +170,10 @@ void TestSetSources::list_data()
     row("a NUL, at its line", QByteArray("A\r\nB\0C\r\n", 8), refusal(2, SetSourceFault::NotText));
     row("an escape", "A\nB\n\x1B[31mC\n", refusal(3, SetSourceFault::NotText));
     row("a byte Windows leaves undefined", "A\n\x81\n", refusal(2, SetSourceFault::NotText));
-    row("UTF-16 with half a character, at its line", QByteArray("\xFE\xFF\0A\0\n\xDD\xDD\0B", 10),
+    // "A", a line feed, a second half alone, "B"; then "A" and a first half alone.
+    row("UTF-16 with half a character, at its line", QByteArray::fromHex("feff0041000addd10042"),
         refusal(2, SetSourceFault::NotText));
-    row("UTF-16 with its first half alone at the end", QByteArray("\xFF\xFEA\0\x3D\xD8", 6),
+    row("UTF-16 with its first half alone at the end", QByteArray::fromHex("fffe41003dd8"),
         refusal(1, SetSourceFault::NotText));
     row("the bytes of a picture", fixture(QStringLiteral("picture.png")),
         refusal(2, SetSourceFault::NotText));
