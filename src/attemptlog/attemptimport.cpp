@@ -64,7 +64,10 @@ ImportOutcome importAttempts(AttemptStore& store, QIODevice& file, const std::at
             outcome.error = reader.error();
             return AttemptStore::ImportStep::Abandon;
         }
-        for (const Attempt& attempt : read) {
+        for (Attempt attempt : read) {
+            // No countdown of this run is behind it: it was cut short where the file was written.
+            if (attempt.result == AttemptResult::Open)
+                attempt.result = AttemptResult::Interrupted;
             if (known.contains(attempt)) {
                 ++outcome.alreadyThere;
                 continue;

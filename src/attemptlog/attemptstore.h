@@ -59,7 +59,6 @@ public:
     // ignored), piece after piece until it says Last, all in one transaction: what another copy
     // of the program writes meanwhile waits for it, and nothing is kept unless every piece was
     // written. `nextPiece` may read the log meanwhile (forEachAttempt), within the transaction.
-    // An open attempt added belongs to no run: it is closed as interrupted when next read.
     virtual bool importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
         = 0;
 

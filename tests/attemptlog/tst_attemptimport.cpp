@@ -294,12 +294,21 @@ void TestAttemptImport::mergeAddsNothingTwice()
     sameButResult.result = AttemptResult::Interrupted;
     Attempt sameButNote = ours[13];
     sameButNote.note = QStringLiteral("a note typed on the other machine");
+    // Still running where the file was written: kept as interrupted, and known as such again.
+    theirs[7].result = AttemptResult::Open;
     const QList<Attempt> merged
         = theirs + ours.mid(0, 600) + QList{theirs[5]}
           + QList{sameButLength, sameButMillisecond, sameButResult, sameButNote};
 
     QCOMPARE(import(csvOf(merged)), counted(3003, 602));
     QCOMPARE(store().countAttempts({}), 2500 + 3003);
+    const QList<Attempt> stored = store().attempts();
+    QCOMPARE(std::count_if(stored.begin(), stored.end(),
+                           [&](const Attempt& attempt) {
+                               return attempt.began == theirs[7].began
+                                      && attempt.result == AttemptResult::Interrupted;
+                           }),
+             1);
     QCOMPARE(import(csvOf(merged)), counted(0, 3605));
     QCOMPARE(store().countAttempts({}), 2500 + 3003);
 }
