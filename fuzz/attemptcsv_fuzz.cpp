@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString input = QString::fromUtf8(bytes);
     if (whole.error) {
         fuzz::expect(whole.attempts.isEmpty(), "nothing read at a fault", input);
-        fuzz::expect(whole.error->line >= 1 && whole.error->line <= bytes.count('\n')
-                                                                         + bytes.count('\r') + 1,
+        fuzz::expect(whole.error->line >= 1
+                         && whole.error->line <= bytes.count('\n') + bytes.count('\r') + 1,
                      "the fault's line is in the file", input);
     }
 
