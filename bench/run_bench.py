@@ -91,9 +91,10 @@ class Programs:
         self.setsources = os.path.join(build, "bench", "tavesko_bench_setsources")
         self.cyclecomparison = os.path.join(build, "bench", "tavesko_bench_cyclecomparison")
         self.trendchart = os.path.join(build, "bench", "tavesko_bench_trendchart")
+        self.transfer = os.path.join(build, "bench", "tavesko_bench_transfer")
         for path in (self.tavesko, self.bare, self.probe, self.displaylag, self.tickcost,
                      self.soak, self.beeplag, self.attemptcost, self.logwindow, self.logatscale,
-                     self.setsources, self.cyclecomparison, self.trendchart):
+                     self.setsources, self.cyclecomparison, self.trendchart, self.transfer):
             if not os.access(path, os.X_OK):
                 raise SystemExit(f"run_bench: {path} is missing; build it first")
 
@@ -325,6 +326,13 @@ def measure_log_at_scale(programs, runs):
                     programs.environment(), timeout=3600)
 
 
+def measure_transfer(programs):
+    """Export and import of generated logs of 1,000, 100,000 and 500,000 attempts, in one run."""
+    log("export and import: 1,000 / 100,000 / 500,000 attempts, tick lag during the export")
+    return run_json([programs.transfer, "--folder", os.path.join(programs.home, "transfers")],
+                    programs.environment(), timeout=3600)
+
+
 def measure_set_sources(programs, runs):
     """A set's sources read: 1,100 games, and 100,000 problems as games, a list and a table."""
     log("set sources: 1,100 games; 100,000 games, lines and rows")
@@ -548,6 +556,7 @@ def table_rows(results, args):
                      "<= 300 ms", verdict(opened["open_ms"] <= 300)))
 
     rows += log_at_scale_rows(results.get("log_at_scale"))
+    rows += transfer_rows(results.get("transfer"))
     rows += set_sources_rows(results.get("set_sources"))
 
     compared = results.get("cycle_comparison")
@@ -577,6 +586,37 @@ def table_rows(results, args):
                  "<= 64 KiB", verdict(abs(heap) <= 64 * 1024)))
     rows.append(("Soak: VmRSS growth after 1st min", f"{resident / 1024:+.1f} KiB", "", "",
                  "<= 64 KiB", verdict(abs(resident) <= 64 * 1024)))
+    return rows
+
+
+def transfer_rows(transfers):
+    """Rows a second of each log's export, import and merge, the smallest log's beside them; the
+    tick lag during the export beside the same tick with the log idle."""
+    if not transfers:
+        return []
+    rows = []
+    sizes = sorted(transfers, key=int)
+    base = transfers[sizes[0]]
+    for size in sizes:
+        figures = transfers[size]
+        # The target is the whole log's: the smallest is the baseline, its time mostly setting up.
+        goal = ">= 200,000/s" if size != sizes[0] else ""
+        for key, label, target in (("export", "export", goal),
+                                   ("import", "import into an empty log", goal),
+                                   ("merge", "import, every attempt there", "")):
+            mine, smallest = figures[key], base[key]
+            rows.append((f"Log {int(size):,}: {label}",
+                         f"{mine['rows_per_second']:,.0f}/s, peak +{mine['peak_above_start_mib']:.1f} MiB",
+                         f"{smallest['rows_per_second']:,.0f}/s, {int(sizes[0]):,} log",
+                         f"{mine['rows_per_second'] / smallest['rows_per_second']:.2f}x", target,
+                         verdict(mine["rows_per_second"] >= 200_000) if target else ""))
+        lag = figures["tick_lag"]
+        if lag["export_ticks"]:
+            rows.append((f"Log {int(size):,}: tick lag in export, med/p99/max",
+                         f"{lag['export_p50_ms']:.2f} / {lag['export_p99_ms']:.2f} / "
+                         f"{lag['export_max_ms']:.2f} ms",
+                         f"{lag['idle_p50_ms']:.2f} / {lag['idle_p99_ms']:.2f} / "
+                         f"{lag['idle_max_ms']:.2f} ms idle", "", "", ""))
     return rows
 
 
@@ -693,6 +733,7 @@ def main():
                 "set_sources": measure_set_sources(programs, args.runs),
                 "cycle_comparison": measure_cycle_comparison(programs),
                 "trend_chart": measure_trend_chart(programs),
+                "transfer": measure_transfer(programs),
             }
         results["seconds"] = time.monotonic() - started
     if args.results:

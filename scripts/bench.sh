@@ -14,5 +14,6 @@ cmake --preset release -B "$build" -DBUILD_TESTING=ON -DTAVESKO_BENCHMARKS=ON >/
 cmake --build "$build" --target tavesko tst_soak tavesko_bench_bare tavesko_bench_probe \
     tavesko_bench_displaylag tavesko_bench_tickcost tavesko_bench_beeplag \
     tavesko_bench_attemptcost tavesko_bench_logwindow tavesko_bench_logatscale \
-    tavesko_bench_setsources tavesko_bench_cyclecomparison tavesko_bench_trendchart >&2
+    tavesko_bench_setsources tavesko_bench_cyclecomparison tavesko_bench_trendchart \
+    tavesko_bench_transfer >&2
 exec python3 bench/run_bench.py --build "$build" --results "$build/bench-results.json" "$@"
