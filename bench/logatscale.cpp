@@ -42,6 +42,12 @@
 #include <memory>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <psapi.h>
+#endif
+
 using namespace tavesko;
 
 namespace {
@@ -222,6 +228,17 @@ std::vector<double> measureRecording(OpenWindow& open, int attempts)
     return shares;
 }
 
+#ifdef _WIN32
+// The working set and its peak, in KiB: under Wine the files of /proc are opened by the wineserver,
+// whose own they would be, while the system's counters are this process's VmRSS and VmHWM.
+std::pair<qint64, qint64> memoryKib()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return {0, 0};
+    return {qint64(counters.WorkingSetSize / 1024), qint64(counters.PeakWorkingSetSize / 1024)};
+}
+#else
 // VmRSS and VmHWM of this process, in KiB.
 std::pair<qint64, qint64> memoryKib()
 {
@@ -238,6 +255,7 @@ std::pair<qint64, qint64> memoryKib()
         }
     return {rss, peak};
 }
+#endif
 
 int memoryOnly(const QString& path, int rows)
 {
