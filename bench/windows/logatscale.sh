@@ -6,7 +6,7 @@
 # (scaleratios.py); both runs' JSON stays in build/windows-logatscale/.
 #   bash bench/windows/logatscale.sh [RUNS] [SIZES]     (default 5 runs of 1000,100000,500000)
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 source tests/wine/wine-common.sh
 runs=${1:-5}
 sizes=${2:-1000,100000,500000}
@@ -51,4 +51,5 @@ tr -d '\r' <"$work/windows.out" | tail -n1 >"$windows_build/windows.json"
 
 python3 bench/windows/scaleratios.py "$windows_build/linux.json" "$windows_build/windows.json"
 echo
-echo "Load (1, 5, 15 min): $load_before before the Linux run, $(cut -d' ' -f1-3 /proc/loadavg) after the Windows run"
+echo "Load (1, 5, 15 min): $load_before before the Linux run," \
+    "$(cut -d' ' -f1-3 /proc/loadavg) after the Windows run"
