@@ -10,6 +10,7 @@ namespace {
 
 // Big enough that reading costs little per record, small enough that the memory stays flat.
 constexpr qint64 PieceBytes = 256 * 1024;
+constexpr qint64 HeaderBytes = 4096;
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 constexpr QChar Quote = u'"';
 
@@ -132,7 +133,8 @@ std::optional<RecordStream::Record> RecordStream::recordAt()
 
 std::optional<Header> readHeader(QIODevice& device, const QList<QStringList>& headers)
 {
-    QByteArray first = device.readLine();
+    // No header is longer: a file opened by mistake is not read whole for its first line.
+    QByteArray first = device.readLine(HeaderBytes);
     if (first.startsWith(ByteOrderMark))
         first.remove(0, ByteOrderMark.size());
     while (first.endsWith('\n') || first.endsWith('\r'))
