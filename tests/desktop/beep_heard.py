@@ -301,7 +301,9 @@ def analyse(sink, samples, start, plays, tone):
               + (f", started again after {restarted * 1000:.0f} ms" if len(group) > 1 else "")
               + f", a whole copy of the sound (RMS off by {error:.1f}), RMS {level:.0f}"
               f" ({db(level):.1f} dBFS), {pitch:.1f} Hz")
-        if not -RECORD_LATENCY <= heard <= MAX_ONSET_DELAY:
+        # The stretch is found by the first window that sounds, which may begin up to a window
+        # before the tone does; where it restarts is found to the sample.
+        if not -(RECORD_LATENCY + WINDOW / RATE) <= heard <= MAX_ONSET_DELAY:
             problems.append(f"{played} was heard {heard * 1000:.0f} ms later")
         if not -RECORD_LATENCY <= restarted <= MAX_ONSET_DELAY:
             problems.append(f"{played} started again {restarted * 1000:.0f} ms after its last play")
