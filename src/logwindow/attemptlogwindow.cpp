@@ -304,6 +304,8 @@ QWidget* AttemptLogWindow::createAttemptsPage()
     m_chart = new AttemptChart(page);
     m_chart->setObjectName(QStringLiteral("picGrafico"));
     m_solving = new SolvingStatisticsView(m_services.settings, page);
+    m_solving->setFigures(
+        [this](double limitSeconds) { return m_model->solvingStatistics(limitSeconds); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_deleteButton);
@@ -765,7 +767,7 @@ void AttemptLogWindow::showDay()
     m_allStatistics->setText(statisticsText(LogText::AllStatistics, m_model->allDaysStatistics()));
     m_dayStatistics->setAccessibleName(m_dayStatistics->text());
     m_allStatistics->setAccessibleName(m_allStatistics->text());
-    m_solving->setAttempts(m_model->attempts());
+    m_solving->figuresChanged();
     showTrends();
 }
 

@@ -142,7 +142,9 @@ void AttemptTableModel::setAttempts(QList<Attempt> attempts)
     keepRoomAtTheFront();
     renumber();
     m_inTime.clear();
+    m_solved.clear();
     m_inTime.addAll(m_attempts);
+    m_solved.addAll(m_attempts);
     putInOrder();
     endResetModel();
 }
@@ -163,6 +165,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     }
     keepRoomAtTheFront();
     m_inTime.addAll(older);
+    m_solved.addAll(older);
     const int first = rowCount();
     const int last = first + int(older.size()) - 1;
     beginInsertRows({}, first, last);
@@ -186,6 +189,7 @@ void AttemptTableModel::add(const Attempt& attempt)
     m_attempts.prepend(attempt);
     m_keyOfId.insert(attempt.id, --m_front);
     m_inTime.add(attempt);
+    m_solved.add(attempt);
     const int row = rowFor(attempt);
     beginInsertRows({}, row, row);
     m_order.insert(m_order.begin() + row, attempt.id);
@@ -238,6 +242,7 @@ void AttemptTableModel::remove(const QList<qint64>& ids)
         if (!removed.contains(attempt.id))
             return false;
         m_inTime.remove(attempt);
+        m_solved.remove(attempt);
         return true;
     });
     renumber();
@@ -303,6 +308,11 @@ QList<Attempt> AttemptTableModel::attemptsBetween(const QDateTime& from, const Q
 AttemptStatistics AttemptTableModel::allDaysStatistics() const
 {
     return m_inTime.statistics(int(m_attempts.size()));
+}
+
+SolvingStatistics AttemptTableModel::solvingStatistics(double limitSeconds) const
+{
+    return m_solved.statistics(limitSeconds);
 }
 
 bool AttemptTableModel::shownBefore(const Attempt& one, const Attempt& other) const
@@ -449,6 +459,7 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
             [&attempt](const Attempt& held) { return newerThan(held, attempt); });
         m_attempts.insert(place - m_attempts.begin(), attempt);
         m_inTime.add(attempt);
+        m_solved.add(attempt);
     }
     renumber();
     for (const Attempt& attempt : coming) {
@@ -468,8 +479,10 @@ void AttemptTableModel::changeAttempt(qint64 id, int firstColumn, int lastColumn
         return;
     Attempt& attempt = attemptOf(m_keyOfId.value(id));
     m_inTime.remove(attempt);
+    m_solved.remove(attempt);
     change(attempt);
     m_inTime.add(attempt);
+    m_solved.add(attempt);
     rowChanged(*row, firstColumn, lastColumn);
     if (m_sortColumn < firstColumn || m_sortColumn > lastColumn)
         return;

@@ -4,6 +4,7 @@
 #include "attemptlog/attemptstatistics.h"
 #include "intimetimes.h"
 #include "language/texttable.h"
+#include "solvedtimes.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -71,6 +72,8 @@ public:
     QList<Attempt> attemptsBetween(const QDateTime& from, const QDateTime& to) const;
     // As statisticsOf gives them for all days.
     AttemptStatistics allDaysStatistics() const;
+    // As solvingStatisticsOf gives them for all days.
+    SolvingStatistics solvingStatistics(double limitSeconds) const;
 
     void setHeaders(const QStringList& headers);
     void setResultWords(const QHash<AttemptResult, QString>& words);
@@ -129,6 +132,7 @@ private:
     int m_sortColumn = Began;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     InTimeTimes m_inTime;
+    SolvedTimes m_solved;
     QStringList m_headers;
     QHash<AttemptResult, QString> m_resultWords;
     int m_language = EnglishFlag;

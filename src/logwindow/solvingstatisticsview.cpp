@@ -74,9 +74,14 @@ void SolvingStatisticsView::language(int LanguageFlag)
     showFigures();
 }
 
-void SolvingStatisticsView::setAttempts(const QList<Attempt>& attempts)
+void SolvingStatisticsView::setFigures(Figures figures)
 {
-    m_attempts = attempts;
+    m_figures = std::move(figures);
+    showFigures();
+}
+
+void SolvingStatisticsView::figuresChanged()
+{
     showFigures();
 }
 
@@ -87,8 +92,11 @@ QString SolvingStatisticsView::text(TrendText target) const
 
 void SolvingStatisticsView::showFigures()
 {
+    // Said in the texts of a language, none before it is given.
+    if (m_texts.isEmpty())
+        return;
     const SolvingStatistics figures
-        = solvingStatisticsOf(m_attempts, QTime(0, 0).secsTo(m_limit->time()));
+        = m_figures ? m_figures(QTime(0, 0).secsTo(m_limit->time())) : SolvingStatistics{};
     const QString percent = text(TrendText::Percent);
     m_withinLimit->setText(text(TrendText::SolvedWithin)
                                .arg(figures.withinLimit)

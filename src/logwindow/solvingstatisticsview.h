@@ -1,10 +1,11 @@
 #pragma once
 
-#include "attemptlog/attempt.h"
+#include "attemptlog/attemptstatistics.h"
 
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QSettings;
@@ -24,8 +25,14 @@ public:
     // Without settings, the limit chosen lasts for this run.
     SolvingStatisticsView(QSettings* settings, QWidget* parent);
 
+    // The figures for a limit, asked for again at each change of the limit and at
+    // figuresChanged: a long log's are kept as its attempts change, not counted here.
+    using Figures = std::function<SolvingStatistics(double limitSeconds)>;
+
     void language(int LanguageFlag);
-    void setAttempts(const QList<Attempt>& attempts);
+    void setFigures(Figures figures);
+    // The attempts changed.
+    void figuresChanged();
 
 private:
     QString text(TrendText target) const;
@@ -34,7 +41,7 @@ private:
     QSettings* m_settings;
     QHash<TrendText, QString> m_texts;
     int m_language = 0;
-    QList<Attempt> m_attempts;
+    Figures m_figures;
     QLabel* m_limitLabel = nullptr;
     QTimeEdit* m_limit = nullptr;
     QLabel* m_withinLimit = nullptr;

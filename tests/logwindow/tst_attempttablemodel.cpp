@@ -226,30 +226,47 @@ void TestAttemptTableModel::dayHoldsTheAttemptsOfThatLocalDay()
     }
 }
 
+// The figures of all days and the solving figures for limits below, at and above the times used,
+// as statisticsOf and solvingStatisticsOf count them over the attempts as they stand.
 void TestAttemptTableModel::figuresOfAllDaysFollowEachChange()
 {
     AttemptTableModel model;
-    QCOMPARE(model.allDaysStatistics(), statisticsOf({}, std::nullopt));
+    QList<Attempt> now;
+    const auto check = [&model, &now] {
+        QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+        for (const double limit : {-10.0, 0.0, 42.0, 90.5, 120.0, 1e9})
+            QCOMPARE(model.solvingStatistics(limit), solvingStatisticsOf(now, limit));
+    };
+    check();
     fill(model, fixture());
-    QList<Attempt> now = fixture();
-    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
-    Attempt begun = attempt(20, utc(10, 25, 9, 0), 300, 0, AttemptResult::Open);
+    now = fixture();
+    check();
+    Attempt begun = attempt(20, utc(10, 25, 9, 0), 300, 0, AttemptResult::Open, {},
+                            problem(QStringLiteral("8"), Genre::MateIn2, Outcome::NotMarked));
     model.add(begun);
     now.prepend(begun);
-    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    check();
     begun.usedSeconds = 1;
     begun.result = AttemptResult::InTime;
     model.update(begun);
     now.front() = begun;
-    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    check();
+    model.setProblem(3, problem(QStringLiteral("9"), Genre::Helpmate, Outcome::Solved));
+    std::ranges::find(now, 3, &Attempt::id)->problem
+        = problem(QStringLiteral("9"), Genre::Helpmate, Outcome::Solved);
+    check();
     const Attempt removed = now.takeAt(3);
     model.remove({removed.id});
-    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    check();
     model.restore({removed});
     now << removed;
-    QCOMPARE(model.allDaysStatistics(), statisticsOf(now, std::nullopt));
+    check();
+    model.append({attempt(30, utc(1, 2, 8, 0), 300, 200, AttemptResult::InTime)});
+    now << attempt(30, utc(1, 2, 8, 0), 300, 200, AttemptResult::InTime);
+    check();
     model.clear();
-    QCOMPARE(model.allDaysStatistics(), statisticsOf({}, std::nullopt));
+    now.clear();
+    check();
 }
 
 void TestAttemptTableModel::olderAttemptsAppendedAsIfReadWhole_data()

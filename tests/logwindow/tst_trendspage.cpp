@@ -1,5 +1,6 @@
 #include "attemptlog/attempt.h"
 #include "attemptlog/attemptlog.h"
+#include "attemptlog/attemptstatistics.h"
 #include "language/texttable.h"
 #include "logwindow/attemptlogwindow.h"
 #include "logwindow/solvingstatisticsview.h"
@@ -380,7 +381,7 @@ void TestTrendsPage::solvedWithinTheLimitChosen()
     {
         SolvingStatisticsView view(&settings, nullptr);
         view.language(EnglishFlag);
-        view.setAttempts(attempts);
+        view.setFigures([&attempts](double limit) { return solvingStatisticsOf(attempts, limit); });
         QCOMPARE(view.findChild<QLabel*>(QStringLiteral("lblResueltosDentro"))->text(),
                  QStringLiteral("3 of 4 attempts of all days (75 %)"));
         QCOMPARE(view.findChild<QLabel*>(QStringLiteral("lblPorGenero"))->text(),
@@ -392,7 +393,7 @@ void TestTrendsPage::solvedWithinTheLimitChosen()
     }
     SolvingStatisticsView again(&settings, nullptr);
     again.language(SpanishFlag);
-    again.setAttempts(attempts);
+    again.setFigures([&attempts](double limit) { return solvingStatisticsOf(attempts, limit); });
     QCOMPARE(again.findChild<QTimeEdit*>(QStringLiteral("tmeLimite"))->time(), QTime(0, 2, 0));
     QCOMPARE(again.findChild<QLabel*>(QStringLiteral("lblResueltosDentro"))->text(),
              QStringLiteral("2 de 4 intentos de todos los días (50 %)"));
