@@ -725,8 +725,8 @@ void AttemptLogWindow::fillDays()
 }
 
 // Rows of days already listed change only the figures: an attempt begun while the window is
-// open goes through none of the others. The days of older rows, as a long log brings them a
-// piece at a time, go below the others.
+// open goes through none of the others. The days of newer rows go above the others, those of
+// older rows, as a long log brings them a piece at a time, below them.
 void AttemptLogWindow::daysOfNewRows(int first, int last)
 {
     QList<QDate> unlisted;
@@ -740,21 +740,27 @@ void AttemptLogWindow::daysOfNewRows(int first, int last)
         if (!m_listedDays.contains(day) && !unlisted.contains(day))
             unlisted << day;
     }
+    std::sort(unlisted.begin(), unlisted.end(), std::greater<>());
+    const QDate newestListed = m_days->itemData(0).toDate();
     const QDate oldestListed = m_days->itemData(m_days->count() - 1).toDate();
-    const bool allOlder = std::ranges::all_of(unlisted, [&oldestListed](QDate day) {
-        return oldestListed.isValid() && day < oldestListed;
-    });
-    if (!allOlder) {
+    const bool allNewer
+        = !unlisted.isEmpty() && newestListed.isValid() && unlisted.back() > newestListed;
+    const bool allOlder
+        = unlisted.isEmpty() || (oldestListed.isValid() && unlisted.front() < oldestListed);
+    if (!allNewer && !allOlder) {
         fillDays();
         return;
     }
-    std::sort(unlisted.begin(), unlisted.end(), std::greater<>());
     {
         const QSignalBlocker quiet(m_days);
-        for (const QDate day : unlisted) {
+        // The day shown stays itself as days go in above it, unless the newest is followed.
+        for (qsizetype i = 0; i < unlisted.size(); ++i) {
+            const QDate day = unlisted[i];
             m_listedDays.insert(day);
-            m_days->addItem(day.toString(Qt::ISODate), day);
+            m_days->insertItem(allNewer ? int(i) : m_days->count(), day.toString(Qt::ISODate), day);
         }
+        if (allNewer && m_followNewestDay)
+            m_days->setCurrentIndex(0);
     }
     showDay();
 }

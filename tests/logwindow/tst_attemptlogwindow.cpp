@@ -469,6 +469,13 @@ void TestAttemptLogWindow::statisticsForTheDayShownAndAllDays()
     f.window.showAndReload();
     QTRY_COMPARE(f.table()->model()->rowCount(), 5);
     QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-14"));
+
+    // A new day's attempt puts its day above the others; the day chosen stays shown.
+    f.log->attemptBegun(attempt(Tuesday.addDays(1), QTime(9, 0), 300, 0, AttemptResult::Open));
+    QTRY_COMPARE(f.days()->count(), 3);
+    QCOMPARE(f.days()->itemText(0), QStringLiteral("2026-12-16"));
+    QCOMPARE(f.days()->currentText(), QStringLiteral("2026-12-14"));
+    QCOMPARE(f.label("lblEstadisticasDia"), monday);
 }
 
 void TestAttemptLogWindow::attemptsShowAndCountInTheirLocalDay_data()
