@@ -149,6 +149,15 @@ QString optionalDuration(const std::optional<double>& seconds)
     return seconds ? durationText(*seconds) : QStringLiteral("\u2014");
 }
 
+QList<TrendSample> samplesOf(const std::deque<Attempt>& attempts)
+{
+    QList<TrendSample> samples;
+    samples.reserve(qsizetype(attempts.size()));
+    for (const Attempt& attempt : attempts)
+        samples << trendSampleOf(attempt);
+    return samples;
+}
+
 // A file under the user's home folder as the user writes it there: "~/.local/share/...".
 QString shownPath(const QString& path)
 {
@@ -782,7 +791,7 @@ void AttemptLogWindow::showDay()
 void AttemptLogWindow::showTrends()
 {
     if (m_pages->currentWidget() == m_trends)
-        m_trends->setSamples(trendSamplesOf(m_model->attempts()));
+        m_trends->setSamples(samplesOf(m_model->attempts()));
 }
 
 // Newest first; none without a day.

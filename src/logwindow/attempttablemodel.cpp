@@ -47,12 +47,13 @@ int compareNumbers(Number one, Number other)
 
 // Each text's place among the texts, whatever their case, equal texts in the same place: the
 // hundreds of thousands of rows are sorted on numbers, the texts compared once for each text.
-std::vector<double> placesOfTexts(const QList<Attempt>& attempts, QString (*textOf)(const Attempt&))
+std::vector<double> placesOfTexts(const std::deque<Attempt>& attempts,
+                                  QString (*textOf)(const Attempt&))
 {
     QHash<QString, int> distinct;
     QStringList texts;
     std::vector<int> textOfRow;
-    textOfRow.reserve(std::size_t(attempts.size()));
+    textOfRow.reserve(attempts.size());
     for (const Attempt& attempt : attempts) {
         const QString text = textOf(attempt);
         auto found = distinct.find(text);
@@ -128,6 +129,10 @@ std::vector<std::size_t> sortedOnNumbers(const std::vector<double>& keys, Qt::So
     return rows;
 }
 
+// The ids' table has room for more than the attempts of the longest day: it grows as the log is
+// read, not at a Start after.
+constexpr qsizetype RoomForNewAttempts = 1000;
+
 } // namespace
 
 AttemptTableModel::AttemptTableModel(QObject* parent)
@@ -138,8 +143,8 @@ AttemptTableModel::AttemptTableModel(QObject* parent)
 void AttemptTableModel::setAttempts(QList<Attempt> attempts)
 {
     beginResetModel();
-    m_attempts = std::move(attempts);
-    keepRoomAtTheFront();
+    m_attempts.assign(std::make_move_iterator(attempts.begin()),
+                      std::make_move_iterator(attempts.end()));
     renumber();
     m_inTime.clear();
     m_solved.clear();
@@ -153,7 +158,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
 {
     if (older.isEmpty())
         return;
-    const bool olderThanAll = (m_attempts.isEmpty() || newerThan(m_attempts.back(), older.front()))
+    const bool olderThanAll = (m_attempts.empty() || newerThan(m_attempts.back(), older.front()))
                               && std::is_sorted(older.begin(), older.end(), newerThan);
     if (!olderThanAll) {
         insertInOrder(older);
@@ -161,9 +166,9 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     }
     for (const Attempt& attempt : older) {
         m_keyOfId.insert(attempt.id, m_front + Key(m_attempts.size()));
-        m_attempts << attempt;
+        m_attempts.push_back(attempt);
     }
-    keepRoomAtTheFront();
+    m_keyOfId.reserve(qsizetype(m_attempts.size()) + RoomForNewAttempts);
     m_inTime.addAll(older);
     m_solved.addAll(older);
     const int first = rowCount();
@@ -181,12 +186,12 @@ void AttemptTableModel::add(const Attempt& attempt)
 {
     if (m_keyOfId.contains(attempt.id))
         return;
-    if (!m_attempts.isEmpty() && !newerThan(attempt, m_attempts.front())) {
+    if (!m_attempts.empty() && !newerThan(attempt, m_attempts.front())) {
         insertInOrder({attempt});
         return;
     }
     // The common case, the attempt just begun: before all others, no other key changing.
-    m_attempts.prepend(attempt);
+    m_attempts.push_front(attempt);
     m_keyOfId.insert(attempt.id, --m_front);
     m_inTime.add(attempt);
     m_solved.add(attempt);
@@ -238,7 +243,7 @@ void AttemptTableModel::remove(const QList<qint64>& ids)
     }
     if (removed.isEmpty())
         return;
-    m_attempts.removeIf([this, &removed](const Attempt& attempt) {
+    std::erase_if(m_attempts, [this, &removed](const Attempt& attempt) {
         if (!removed.contains(attempt.id))
             return false;
         m_inTime.remove(attempt);
@@ -355,7 +360,7 @@ int AttemptTableModel::compareValues(const Attempt& one, const Attempt& other) c
 std::vector<double> AttemptTableModel::sortKeys() const
 {
     std::vector<double> keys;
-    keys.reserve(std::size_t(m_attempts.size()));
+    keys.reserve(m_attempts.size());
     const auto each = [this, &keys](auto value) {
         for (const Attempt& attempt : m_attempts)
             keys.push_back(double(value(attempt)));
@@ -397,7 +402,7 @@ std::vector<double> AttemptTableModel::sortKeys() const
     case Note:
         return placesOfTexts(m_attempts, &noteOf);
     default:
-        keys.assign(std::size_t(m_attempts.size()), 0.0);
+        keys.assign(m_attempts.size(), 0.0);
     }
     return keys;
 }
@@ -415,7 +420,7 @@ void AttemptTableModel::putInOrder()
         = places ? countedInPlaces(keys, m_sortOrder) : sortedOnNumbers(keys, m_sortOrder);
     // Read in the log's order, the ids are taken in the rows' order from a short copy of them.
     std::vector<qint64> ids;
-    ids.reserve(std::size_t(m_attempts.size()));
+    ids.reserve(m_attempts.size());
     for (const Attempt& attempt : m_attempts)
         ids.push_back(attempt.id);
     m_order.clear();
@@ -423,24 +428,13 @@ void AttemptTableModel::putInOrder()
         m_order.push_back(ids[row]);
 }
 
-// The list grows at its front as it is read, not at the first Start after: a list read whole, or
-// grown at its end, has no room before its first attempt.
-void AttemptTableModel::keepRoomAtTheFront()
-{
-    if (m_attempts.isEmpty())
-        return;
-    const Attempt first = m_attempts.front();
-    m_attempts.prepend(first);
-    m_attempts.removeFirst();
-}
-
 void AttemptTableModel::renumber()
 {
     m_front = 0;
     m_keyOfId.clear();
-    m_keyOfId.reserve(m_attempts.size());
-    for (qsizetype i = 0; i < m_attempts.size(); ++i)
-        m_keyOfId.insert(m_attempts.at(i).id, Key(i));
+    m_keyOfId.reserve(qsizetype(m_attempts.size()) + RoomForNewAttempts);
+    for (std::size_t i = 0; i < m_attempts.size(); ++i)
+        m_keyOfId.insert(m_attempts[i].id, Key(i));
 }
 
 // The attempts not held yet go in at their places in the log's order, then each takes its row.
@@ -457,7 +451,7 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
         const auto place = std::partition_point(
             m_attempts.begin(), m_attempts.end(),
             [&attempt](const Attempt& held) { return newerThan(held, attempt); });
-        m_attempts.insert(place - m_attempts.begin(), attempt);
+        m_attempts.insert(place, attempt);
         m_inTime.add(attempt);
         m_solved.add(attempt);
     }
@@ -533,7 +527,7 @@ void AttemptTableModel::setHeaders(const QStringList& headers)
 void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& words)
 {
     m_resultWords = words;
-    if (m_attempts.isEmpty())
+    if (m_attempts.empty())
         return;
     Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
     // The words of another language may sort otherwise.
@@ -544,7 +538,7 @@ void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& word
 void AttemptTableModel::setLanguage(int LanguageFlag)
 {
     m_language = LanguageFlag;
-    if (!m_attempts.isEmpty())
+    if (!m_attempts.empty())
         Q_EMIT dataChanged(index(0, ProblemGenre), index(rowCount() - 1, ProblemOutcome));
 }
 

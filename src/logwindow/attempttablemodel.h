@@ -65,7 +65,7 @@ public:
     void clear();
 
     // Newest first, whatever the order shown.
-    const QList<Attempt>& attempts() const { return m_attempts; }
+    const std::deque<Attempt>& attempts() const { return m_attempts; }
     const Attempt& attemptAt(int row) const;
     std::optional<int> rowOf(qint64 id) const;
     // Those begun from the first moment up to the second, newest first.
@@ -105,8 +105,8 @@ private:
     QString textOf(const Attempt& attempt, int column) const;
     QVariant valueOf(const Attempt& attempt, int column) const;
     static QVariant editValueOf(const Attempt& attempt, int column);
-    const Attempt& attemptOf(Key key) const { return m_attempts.at(key - m_front); }
-    Attempt& attemptOf(Key key) { return m_attempts[key - m_front]; }
+    const Attempt& attemptOf(Key key) const { return m_attempts[std::size_t(key - m_front)]; }
+    Attempt& attemptOf(Key key) { return m_attempts[std::size_t(key - m_front)]; }
     // Whether the first is shown above the second in the order chosen.
     bool shownBefore(const Attempt& one, const Attempt& other) const;
     int compareValues(const Attempt& one, const Attempt& other) const;
@@ -114,7 +114,6 @@ private:
     int rowFor(const Attempt& attempt) const;
     std::vector<double> sortKeys() const;
     void putInOrder();
-    void keepRoomAtTheFront();
     void renumber();
     void insertInOrder(const QList<Attempt>& attempts);
     void changeAttempt(qint64 id, int firstColumn, int lastColumn,
@@ -122,9 +121,9 @@ private:
     void rowChanged(int row, int firstColumn, int lastColumn);
     bool editProblem(int row, int column, const QVariant& value);
 
-    // Newest first: of two begun at the same moment, the later stored first. A new attempt goes
-    // in before them into room kept at the front, without moving any.
-    QList<Attempt> m_attempts;
+    // Newest first: of two begun at the same moment, the later stored first. Kept where they
+    // are read to, so that a new attempt goes in before them without moving any.
+    std::deque<Attempt> m_attempts;
     Key m_front = 0;
     QHash<qint64, Key> m_keyOfId;
     // The ids of the rows shown, in their order.

@@ -52,29 +52,36 @@ void SolvedTimes::add(const Attempt& attempt)
     genre.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
 }
 
-// Sorted once, not inserted one by one.
-void SolvedTimes::addAll(const QList<Attempt>& attempts)
+SolvedTimes::Ends SolvedTimes::endsNow() const
+{
+    Ends ends;
+    ends.all = m_all.size();
+    for (std::size_t genre = 0; genre < m_genres.size(); ++genre)
+        ends.genres[genre] = m_genres[genre].times.size();
+    return ends;
+}
+
+void SolvedTimes::append(const Attempt& attempt)
+{
+    ++m_attempts;
+    m_all.push_back(solvedTime(attempt));
+    if (!attempt.problem)
+        return;
+    OfGenre& genre = m_genres[std::size_t(attempt.problem->genre)];
+    genre.times.push_back(solvedTime(attempt));
+    genre.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
+}
+
+// The times appended since the ends given go among the others.
+void SolvedTimes::mergeFrom(const Ends& ends)
 {
     const auto merge = [](std::vector<double>& times, std::size_t from) {
         std::sort(times.begin() + std::ptrdiff_t(from), times.end());
         std::inplace_merge(times.begin(), times.begin() + std::ptrdiff_t(from), times.end());
     };
-    std::array<std::size_t, GenreTable.size()> genreFrom{};
+    merge(m_all, ends.all);
     for (std::size_t genre = 0; genre < m_genres.size(); ++genre)
-        genreFrom[genre] = m_genres[genre].times.size();
-    const std::size_t allFrom = m_all.size();
-    for (const Attempt& attempt : attempts) {
-        ++m_attempts;
-        m_all.push_back(solvedTime(attempt));
-        if (!attempt.problem)
-            continue;
-        OfGenre& genre = m_genres[std::size_t(attempt.problem->genre)];
-        genre.times.push_back(solvedTime(attempt));
-        genre.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
-    }
-    merge(m_all, allFrom);
-    for (std::size_t genre = 0; genre < m_genres.size(); ++genre)
-        merge(m_genres[genre].times, genreFrom[genre]);
+        merge(m_genres[genre].times, ends.genres[genre]);
 }
 
 void SolvedTimes::remove(const Attempt& attempt)

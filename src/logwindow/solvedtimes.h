@@ -16,11 +16,27 @@ class SolvedTimes {
 public:
     void clear();
     void add(const Attempt& attempt);
-    void addAll(const QList<Attempt>& attempts);
+    // Sorted once, not put in place one by one.
+    template <typename Attempts>
+    void addAll(const Attempts& attempts)
+    {
+        const Ends ends = endsNow();
+        for (const Attempt& attempt : attempts)
+            append(attempt);
+        mergeFrom(ends);
+    }
     void remove(const Attempt& attempt);
     SolvingStatistics statistics(double limitSeconds) const;
 
 private:
+    struct Ends {
+        std::size_t all = 0;
+        std::array<std::size_t, GenreTable.size()> genres{};
+    };
+    Ends endsNow() const;
+    void append(const Attempt& attempt);
+    void mergeFrom(const Ends& ends);
+
     struct OfGenre {
         std::vector<double> times;
         int inTime = 0;
