@@ -42,7 +42,7 @@ qint64 statusKiB(const char* field)
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').front().toLongLong();
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').front().toLongLong();
     return 0;
 }
 
