@@ -2,16 +2,12 @@
 
 namespace tavesko {
 
-namespace {
-
-bool isDone(const Attempt& attempt)
+bool isDoneInItsSet(const Attempt& attempt)
 {
     if (attempt.problem && attempt.problem->outcome != Outcome::NotMarked)
         return true;
     return attempt.result == AttemptResult::InTime || attempt.result == AttemptResult::OverTime;
 }
-
-} // namespace
 
 std::optional<SetMark> setMarkOf(const Attempt& attempt)
 {
@@ -19,7 +15,7 @@ std::optional<SetMark> setMarkOf(const Attempt& attempt)
         return std::nullopt;
     return SetMark{.cycle = attempt.setPlace->cycle,
                    .position = attempt.setPlace->position,
-                   .done = isDone(attempt)};
+                   .done = isDoneInItsSet(attempt)};
 }
 
 } // namespace tavesko

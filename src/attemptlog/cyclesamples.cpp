@@ -1,15 +1,9 @@
 #include "cyclesamples.h"
 
+#include "attemptsetmark.h"
 #include "attemptsolved.h"
 
 namespace tavesko {
-
-bool isDoneInItsSet(const Attempt& attempt)
-{
-    if (attempt.problem && attempt.problem->outcome != Outcome::NotMarked)
-        return true;
-    return attempt.result == AttemptResult::InTime || attempt.result == AttemptResult::OverTime;
-}
 
 QList<CycleSample> cycleSamplesOf(qint64 setId, const QList<Attempt>& attempts)
 {

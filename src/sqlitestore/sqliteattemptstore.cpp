@@ -1096,6 +1096,34 @@ bool SqliteAttemptStore::updateRound(const Round& round)
     return reportUnwritten([&round] { return roundText(round); });
 }
 
+// Each row of the first statement read as a whole, then each row of the second added to the
+// problems of the whole whose id leads it, in the order read; none when either cannot be read.
+template <typename Whole, typename Problem>
+QList<Whole> SqliteAttemptStore::selectWithProblems(const QString& wholes,
+                                                    Whole (*wholeAt)(const QSqlQuery&),
+                                                    const QString& problems,
+                                                    Problem (*problemAt)(const QSqlQuery&))
+{
+    QList<Whole> found;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!run(query, wholes))
+        return found;
+    QHash<qint64, qsizetype> places;
+    while (query.next()) {
+        found << wholeAt(query);
+        places.insert(found.back().id, found.size() - 1);
+    }
+    if (!run(query, problems))
+        return {};
+    while (query.next()) {
+        const auto place = places.constFind(query.value(0).toLongLong());
+        if (place != places.constEnd())
+            found[*place].problems << problemAt(query);
+    }
+    return found;
+}
+
 QList<Round> SqliteAttemptStore::rounds()
 {
     if (!open())
@@ -1106,29 +1134,15 @@ QList<Round> SqliteAttemptStore::rounds()
 
 QList<Round> SqliteAttemptStore::selectRounds()
 {
-    QList<Round> found;
     if (m_fileLayout < ProblemLayout)
-        return found;
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT id, attempt_id, preset, name, began, length_seconds,"
-                                   " used_seconds, finished FROM rounds"
-                                   " ORDER BY began DESC, id DESC")))
-        return found;
-    QHash<qint64, qsizetype> places;
-    while (query.next()) {
-        found << roundAt(query);
-        places.insert(found.back().id, found.size() - 1);
-    }
-    if (!run(query, QStringLiteral("SELECT round_id, label, genre, outcome, split_seconds, points"
-                                   " FROM round_problems ORDER BY round_id, position")))
         return {};
-    while (query.next()) {
-        const auto place = places.constFind(query.value(0).toLongLong());
-        if (place != places.constEnd())
-            found[*place].problems << roundProblemAt(query);
-    }
-    return found;
+    return selectWithProblems(
+        QStringLiteral("SELECT id, attempt_id, preset, name, began, length_seconds,"
+                       " used_seconds, finished FROM rounds ORDER BY began DESC, id DESC"),
+        roundAt,
+        QStringLiteral("SELECT round_id, label, genre, outcome, split_seconds, points"
+                       " FROM round_problems ORDER BY round_id, position"),
+        roundProblemAt);
 }
 
 bool SqliteAttemptStore::removeRounds(const QList<qint64>& ids)
@@ -1214,28 +1228,13 @@ QList<ProblemSet> SqliteAttemptStore::sets()
 
 QList<ProblemSet> SqliteAttemptStore::selectSets()
 {
-    QList<ProblemSet> found;
     if (m_fileLayout < SetLayout)
-        return found;
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT id, name, created, schedule FROM problem_sets"
-                                   " ORDER BY created, id")))
-        return found;
-    QHash<qint64, qsizetype> places;
-    while (query.next()) {
-        found << setAt(query);
-        places.insert(found.back().id, found.size() - 1);
-    }
-    if (!run(query, QStringLiteral("SELECT set_id, label, genre FROM set_problems"
-                                   " ORDER BY set_id, position")))
         return {};
-    while (query.next()) {
-        const auto place = places.constFind(query.value(0).toLongLong());
-        if (place != places.constEnd())
-            found[*place].problems << setProblemAt(query);
-    }
-    return found;
+    return selectWithProblems(
+        QStringLiteral("SELECT id, name, created, schedule FROM problem_sets ORDER BY created, id"),
+        setAt,
+        QStringLiteral("SELECT set_id, label, genre FROM set_problems ORDER BY set_id, position"),
+        setProblemAt);
 }
 
 bool SqliteAttemptStore::removeSet(qint64 id)

@@ -103,6 +103,10 @@ private:
     std::optional<qint64> selectCount(const AttemptFilter& filter);
     bool insertImported(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece);
     QList<Round> selectRounds();
+    template <typename Whole, typename Problem>
+    QList<Whole> selectWithProblems(const QString& wholes, Whole (*wholeAt)(const QSqlQuery&),
+                                    const QString& problems,
+                                    Problem (*problemAt)(const QSqlQuery&));
     bool insertWithIds(const QList<Attempt>& attempts);
     std::optional<qint64> insertRoundRow(const Round& round);
     bool writeRoundProblems(qint64 roundId, const QList<RoundProblem>& problems);

@@ -1,4 +1,5 @@
 #include "attemptlog/attemptcsv.h"
+#include "attemptof.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -25,17 +26,6 @@ Attempt attemptWithNote(const QString& note)
     attempt.result = AttemptResult::OverTime;
     attempt.overtimeSeconds = 1.25;
     attempt.note = note;
-    return attempt;
-}
-
-Attempt attemptOf(const QDateTime& began, double length, double used, AttemptResult result)
-{
-    Attempt attempt;
-    attempt.began = began;
-    attempt.lengthSeconds = length;
-    attempt.usedSeconds = used;
-    attempt.result = result;
-    attempt.overtimeSeconds = result == AttemptResult::OverTime ? used - length : 0;
     return attempt;
 }
 

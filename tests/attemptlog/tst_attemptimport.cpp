@@ -1,5 +1,6 @@
 #include "attemptlog/attemptexport.h"
 #include "attemptlog/attemptimport.h"
+#include "attemptof.h"
 #include "logfile.h"
 
 #include <QBuffer>
@@ -18,29 +19,18 @@ QDateTime utc(const char* text)
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
 }
 
-Attempt attemptAt(const QDateTime& began, double length, double used, AttemptResult result)
-{
-    Attempt attempt;
-    attempt.began = began;
-    attempt.lengthSeconds = length;
-    attempt.usedSeconds = used;
-    attempt.result = result;
-    attempt.overtimeSeconds = result == AttemptResult::OverTime ? used - length : 0;
-    return attempt;
-}
-
 // Every column with something in it: milliseconds, either side of the clock changes of the zones
 // the tests run in, problems with and without labels, notes that need quotes, formulas and line
 // breaks, every result.
 QList<Attempt> everyColumn()
 {
     QList<Attempt> attempts{
-        attemptAt(utc("2026-10-25T00:30:00.125Z"), 247.3, 247.3, AttemptResult::InTime),
-        attemptAt(utc("2026-10-25T01:30:00.999Z"), 0.5, 3600.75, AttemptResult::OverTime),
-        attemptAt(utc("2026-09-06T03:59:59.001Z"), 0, 0, AttemptResult::OverTime),
-        attemptAt(utc("2026-09-06T04:00:00Z"), -30, 12.5, AttemptResult::Interrupted),
-        attemptAt(utc("2026-04-04T14:45:00.500Z"), 1e9, 5.125, AttemptResult::InTime),
-        attemptAt(utc("2026-04-05T15:45:00.007Z"), 1e-6, 0.1 + 0.2, AttemptResult::OverTime)};
+        attemptOf(utc("2026-10-25T00:30:00.125Z"), 247.3, 247.3, AttemptResult::InTime),
+        attemptOf(utc("2026-10-25T01:30:00.999Z"), 0.5, 3600.75, AttemptResult::OverTime),
+        attemptOf(utc("2026-09-06T03:59:59.001Z"), 0, 0, AttemptResult::OverTime),
+        attemptOf(utc("2026-09-06T04:00:00Z"), -30, 12.5, AttemptResult::Interrupted),
+        attemptOf(utc("2026-04-04T14:45:00.500Z"), 1e9, 5.125, AttemptResult::InTime),
+        attemptOf(utc("2026-04-05T15:45:00.007Z"), 1e-6, 0.1 + 0.2, AttemptResult::OverTime)};
     attempts[0].note = QStringLiteral("mate in 3; \"fast\", 1,5 points");
     attempts[1].note = QStringLiteral("=1+1\r\nsecond line");
     attempts[1].problem = Problem{.label = QStringLiteral("Problemist 2024, 123"),
@@ -97,7 +87,7 @@ QList<Attempt> manyAttempts(qsizetype count, const QDateTime& first)
 {
     QList<Attempt> attempts;
     for (qsizetype i = 0; i < count; ++i) {
-        Attempt attempt = attemptAt(first.addMSecs(i * 1001), 300, 10 + double(i) / 8,
+        Attempt attempt = attemptOf(first.addMSecs(i * 1001), 300, 10 + double(i) / 8,
                                     i % 3 == 0 ? AttemptResult::OverTime : AttemptResult::InTime);
         attempt.note = i % 7 == 0 ? QStringLiteral("line\nbreak") : QString();
         attempts << attempt;
@@ -318,8 +308,8 @@ void TestAttemptImport::mergeAddsNothingTwice()
 void TestAttemptImport::filesWrittenWithoutMillisecondsMatchTheirSecond()
 {
     const QList<Attempt> ours{
-        attemptAt(utc("2026-12-19T09:30:05.750Z"), 300, 12.5, AttemptResult::InTime),
-        attemptAt(utc("2026-12-19T09:31:05.001Z"), 300, 13.5, AttemptResult::InTime)};
+        attemptOf(utc("2026-12-19T09:30:05.750Z"), 300, 12.5, AttemptResult::InTime),
+        attemptOf(utc("2026-12-19T09:31:05.001Z"), 300, 13.5, AttemptResult::InTime)};
     record(ours);
     const QByteArray older("began,length (s),time used (s),result,overtime (s),problem,genre,"
                            "outcome,note\r\n"
@@ -417,7 +407,7 @@ void TestAttemptImport::cancelledImportWritesNothing()
     QVERIFY(outcome.cancelled);
     QCOMPARE(outcome.added, 0);
     QCOMPARE(store().attempts(), before);
-    QVERIFY(store().insert(attemptAt(utc("2026-03-01T10:00:00Z"), 1, 1, AttemptResult::InTime)));
+    QVERIFY(store().insert(attemptOf(utc("2026-03-01T10:00:00Z"), 1, 1, AttemptResult::InTime)));
     QCOMPARE(store().countAttempts({}), 3);
 }
 
@@ -466,7 +456,7 @@ void TestAttemptImport::exportsTheDaysChosen()
     const QDateTime from = first.addDays(-1).startOfDay().toUTC();
     const QDateTime until = last.addDays(2).startOfDay().toUTC();
     for (QDateTime at = from; at < until; at = at.addSecs(1800))
-        attempts << attemptAt(at, 60, 30, AttemptResult::InTime);
+        attempts << attemptOf(at, 60, 30, AttemptResult::InTime);
     record(attempts);
     QList<Attempt> expected;
     for (const Attempt& attempt : attempts) {

@@ -5,6 +5,8 @@
 
 #include "language/texttable.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QStringList>
 
 namespace tavesko {
@@ -19,6 +21,15 @@ inline QStringList readingText(const SetReading& reading)
     if (reading.error)
         lines.append(QStringLiteral("refused: ") + setSourceErrorText(*reading.error, EnglishFlag));
     return lines;
+}
+
+// A file of sets/, built into the tests so that they read the same under Wine.
+inline QByteArray setFixture(const QString& name)
+{
+    QFile file(QStringLiteral(":/sets/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("No fixture %s", qPrintable(name));
+    return file.readAll();
 }
 
 inline SetReading readingOf(const QList<SetProblem>& problems)

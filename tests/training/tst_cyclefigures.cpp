@@ -1,3 +1,4 @@
+#include "attemptlog/attemptsetmark.h"
 #include "attemptlog/cyclesamples.h"
 #include "training/cyclecomparison.h"
 #include "training/cyclefigures.h"

@@ -3,20 +3,11 @@
 #include "training/pgnsource.h"
 #include "training/setlimits.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace tavesko;
 
 namespace {
-
-QByteArray fixture(const QString& name)
-{
-    QFile file(QStringLiteral(":/sets/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("No fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 SetProblem problem(const char* label, Genre genre = Genre::Other)
 {
@@ -43,13 +34,13 @@ void TestPgnSource::games_data()
         QTest::newRow(name) << bytes << expected;
     };
     row("a collection: a game with no headers between two with them",
-        fixture(QStringLiteral("collection.pgn")),
+        setFixture(QStringLiteral("collection.pgn")),
         readingOf({problem("Problemist 1990, 12", Genre::MateIn2), problem("Game 2"),
                    problem("Kubbel, L.", Genre::Study)}));
-    row("Latin-1", fixture(QStringLiteral("latin1.pgn")),
+    row("Latin-1", setFixture(QStringLiteral("latin1.pgn")),
         readingOf({problem("Torneo de España, 3", Genre::Helpmate),
                    problem("Müller, J.", Genre::Selfmate)}));
-    row("UTF-8 behind its mark, CR LF", fixture(QStringLiteral("utf8-bom.pgn")),
+    row("UTF-8 behind its mark, CR LF", setFixture(QStringLiteral("utf8-bom.pgn")),
         readingOf({problem("Raúl Peña – Memorial", Genre::MateIn3)}));
 
     row("the event alone when the round is unknown", "[Event \"A\"]\n[Round \"?\"]\n*\n",
@@ -87,13 +78,13 @@ void TestPgnSource::games_data()
 
     row("empty", "", refusal(0, SetSourceFault::NoProblems));
     row("comments and escapes only", "% x\n{ a }\n; b\n", refusal(0, SetSourceFault::NoProblems));
-    row("a header whose value never ends, at its line", fixture(QStringLiteral("bad-header.pgn")),
-        refusal(5, SetSourceFault::BadHeader));
+    row("a header whose value never ends, at its line",
+        setFixture(QStringLiteral("bad-header.pgn")), refusal(5, SetSourceFault::BadHeader));
     row("a header without a value", "*\n[Event]\n*\n", refusal(2, SetSourceFault::BadHeader));
     row("a header not closed", "[Event \"A\"\n*\n", refusal(1, SetSourceFault::BadHeader));
     row("a header without a name", "[\"A\"]\n*\n", refusal(1, SetSourceFault::BadHeader));
     row("a comment never closed, at the line it opened",
-        fixture(QStringLiteral("unclosed-comment.pgn")),
+        setFixture(QStringLiteral("unclosed-comment.pgn")),
         refusal(3, SetSourceFault::UnclosedComment));
     row("a label too long, at the game's first line",
         "[Event \"A\"]\n*\n\n[Event \"" + QByteArray(MaxLabelLength + 1, 'x') + "\"]\n*\n",

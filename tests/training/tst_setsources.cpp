@@ -7,20 +7,11 @@
 #include "training/setfile.h"
 #include "training/setlimits.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace tavesko;
 
 namespace {
-
-QByteArray fixture(const QString& name)
-{
-    QFile file(QStringLiteral(":/sets/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("No fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QList<SetProblem> others(const QStringList& labels)
 {
@@ -175,9 +166,9 @@ void TestSetSources::list_data()
         refusal(2, SetSourceFault::NotText));
     row("UTF-16 with its first half alone at the end", QByteArray::fromHex("fffe41003dd8"),
         refusal(1, SetSourceFault::NotText));
-    row("the bytes of a picture", fixture(QStringLiteral("picture.png")),
+    row("the bytes of a picture", setFixture(QStringLiteral("picture.png")),
         refusal(2, SetSourceFault::NotText));
-    row("a list from a Windows editor", fixture(QStringLiteral("list-windows.txt")),
+    row("a list from a Windows editor", setFixture(QStringLiteral("list-windows.txt")),
         readingOf(
             others({QStringLiteral("Problemist 1990, 12"), QStringLiteral("Schach-Echo 1975, 3"),
                     QStringLiteral("Méndez, Sevilla 2001")})));
@@ -228,7 +219,7 @@ void TestSetSources::csv_data()
     row("an empty genre is other", "label,genre\nA,\nB",
         readingOf({a(Genre::Other), b(Genre::Other)}));
     row("blank rows skipped", "\nlabel,genre\n\n,\nA,study\n , \n", readingOf({a(Genre::Study)}));
-    row("a table in the Spanish form", fixture(QStringLiteral("spanish.csv")),
+    row("a table in the Spanish form", setFixture(QStringLiteral("spanish.csv")),
         readingOf({SetProblem{QStringLiteral("Problemist 1990; 12"), Genre::MateIn2},
                    SetProblem{QStringLiteral("Set \"A\" 2"), Genre::MateIn3},
                    SetProblem{QStringLiteral("Estudio 4"), Genre::Study},
@@ -240,7 +231,7 @@ void TestSetSources::csv_data()
     row("no header row", "A 1,mate in 2\n", refusal(1, SetSourceFault::NoLabelColumn));
     row("no label column, at the header's line", "\n\nname,genre\nA,study\n",
         refusal(3, SetSourceFault::NoLabelColumn));
-    row("an unknown genre", fixture(QStringLiteral("unknown-genre.csv")),
+    row("an unknown genre", setFixture(QStringLiteral("unknown-genre.csv")),
         refusal(3, SetSourceFault::UnknownGenre));
     row("an empty label", "label,genre\nA,study\n,study\n", refusal(3, SetSourceFault::EmptyLabel));
     row("a row short of the label column", "genre,label\nstudy,A\nstudy\n",
