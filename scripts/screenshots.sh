@@ -41,6 +41,20 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 sleep 1
 
+# A window with its frame, as the window manager draws it, into docs/<name>.png.
+crop_window() {
+    local window=$1 name=$2
+    import -window root -crop "$(xwininfo -id "$window" -frame | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
+        "docs/$name.png"
+}
+
+end_program() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
+}
+
 shoot() {
     local settings=$1 title=$2 entry=$3 out=$4
     mkdir -p "$work/$out"
@@ -58,12 +72,8 @@ shoot() {
         sleep 2.3
     fi
     sleep 0.5
-    import -window root -crop "$(xwininfo -id "$(xdotool getwindowfocus)" -frame | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-        "docs/$out.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    crop_window "$(xdotool getwindowfocus)" "$out"
+    end_program "$pid"
 }
 
 # Runs a countdown from the entry box: Stop after the given seconds, or with none, waits for the
@@ -131,12 +141,8 @@ shoot_log() {
     log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
     xdotool windowactivate --sync "$log"
     sleep 1
-    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-        "docs/$out.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    crop_window "$log" "$out"
+    end_program "$pid"
 }
 
 # The score sheet of a national final's second round, both problems done early, half filled in.
@@ -167,12 +173,8 @@ shoot_sheet() {
     xdotool key Tab Down Tab
     xdotool type --window "$sheet" "$half"
     sleep 0.5
-    import -window root -crop "$(xwininfo -id "$sheet" -frame | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-        "docs/$out.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    crop_window "$sheet" "$out"
+    end_program "$pid"
 }
 
 # Rounds of two presets and one's own, written into the log the program made, as its round
@@ -203,50 +205,6 @@ INSERT INTO round_problems (round_id, position, label, genre, outcome, split_sec
  (5, 2, 'Helpmates 2', 'helpmate', 'solved', 915.5, 5),
  (5, 3, 'Helpmates 3', 'helpmate', 'not solved', 1320.5, 0);
 SQL
-}
-
-# The log window's Rounds page over the seeded rounds, the best of the first preset chosen.
-shoot_rounds() {
-    local settings=$1 title=$2 log_title=$3 log_key=$4 tab_key=$5 out=$6
-    local home="$work/$out/home"
-    mkdir -p "$home"
-    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
-    # A first run makes the log in the program's own layout; the rounds go in once it has ended.
-    "${run[@]}" >/dev/null 2>&1 &
-    local pid=$!
-    local window
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-    xdotool windowmove --sync "$window" 20 40
-    entry_x=160 entry_y=110 stop_x=76 stop_y=170
-    attempt "$window" 2
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    seed_rounds "$home/.local/share/tavesko/attempts.sqlite"
-
-    "${run[@]}" >/dev/null 2>&1 &
-    pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-    xdotool windowmove --sync "$window" 20 40
-    xdotool windowactivate --sync "$window"
-    xdotool key alt+o
-    sleep 0.3
-    xdotool key "$log_key"
-    local log
-    log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
-    xdotool windowactivate --sync "$log"
-    sleep 0.5
-    xdotool key "alt+$tab_key"
-    sleep 0.3
-    # Into the table, on its first row: the best round of the first preset.
-    xdotool key Tab Tab Down Up
-    sleep 1
-    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-        "docs/$out.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
 }
 
 # A set of twelve problems worked through in three cycles four and two weeks apart, the third
@@ -305,55 +263,13 @@ INSERT INTO attempts (began, length_seconds, used_seconds, result, problem_label
 SQL
 }
 
-# The log window's Sets page over the seeded set, widened so that every column of its cycles
-# shows: the open cycle against the one before.
-shoot_sets() {
-    local settings=$1 title=$2 log_title=$3 log_key=$4 tab_key=$5 out=$6
-    local home="$work/$out/home"
-    mkdir -p "$home"
-    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
-    # A first run makes the log in the program's own layout; the set goes in once it has ended.
-    "${run[@]}" >/dev/null 2>&1 &
-    local pid=$!
-    local window
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-    xdotool windowmove --sync "$window" 20 40
-    entry_x=160 entry_y=110 stop_x=76 stop_y=170
-    attempt "$window" 2
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    seed_sets "$home/.local/share/tavesko/attempts.sqlite"
-
-    "${run[@]}" >/dev/null 2>&1 &
-    pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-    xdotool windowmove --sync "$window" 0 0
-    xdotool windowactivate --sync "$window"
-    xdotool key alt+o
-    sleep 0.3
-    xdotool key "$log_key"
-    local log
-    log=$(xdotool search --sync --onlyvisible --name "^$log_title\$" | head -n 1)
-    xdotool windowsize --sync "$log" 1000 640
-    xdotool windowmove --sync "$log" 12 60
-    xdotool windowactivate --sync "$log"
-    sleep 0.5
-    xdotool key "alt+$tab_key"
-    sleep 1
-    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-        "docs/$out.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-}
-
-# Eight weeks of training written into the log the program made: most evenings a run of mates
-# in 2 of 5 minutes getting faster, some mates in 3 of 10 minutes, days off and a week away.
+# Eight weeks of training written into the log the program made, in place of its one attempt: most
+# evenings a run of mates in 2 of 5 minutes getting faster, some mates in 3 of 10 minutes, days
+# off and a week away.
 seed_trends() {
     local log=$1
     sqlite3 "$log" <<'SQL'
+DELETE FROM attempts;
 WITH RECURSIVE days(d) AS (SELECT 0 UNION ALL SELECT d + 1 FROM days WHERE d < 55),
 runs(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM runs WHERE k < 11),
 tries AS (
@@ -378,14 +294,14 @@ FROM timed;
 SQL
 }
 
-# The log window's Trends page over the seeded weeks.
-shoot_trends() {
-    local settings=$1 title=$2 log_title=$3 log_key=$4 tab_key=$5 out=$6
+# A page of the log window over a log seeded by the given function, once a first run has made
+# the log in the program's own layout; the given step readies the page before it is shot.
+shoot_page() {
+    local seed=$1 ready=$2 settings=$3 title=$4 log_title=$5 log_key=$6 tab_key=$7 out=$8
     local home="$work/$out/home"
     mkdir -p "$home"
     printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
     local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
-    # A first run makes the log in the program's own layout; the weeks go in once it has ended.
     "${run[@]}" >/dev/null 2>&1 &
     local pid=$!
     local window
@@ -393,10 +309,8 @@ shoot_trends() {
     xdotool windowmove --sync "$window" 20 40
     entry_x=160 entry_y=110 stop_x=76 stop_y=170
     attempt "$window" 2
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    sqlite3 "$home/.local/share/tavesko/attempts.sqlite" "DELETE FROM attempts"
-    seed_trends "$home/.local/share/tavesko/attempts.sqlite"
+    end_program "$pid"
+    "$seed" "$home/.local/share/tavesko/attempts.sqlite"
 
     "${run[@]}" >/dev/null 2>&1 &
     pid=$!
@@ -411,13 +325,27 @@ shoot_trends() {
     xdotool windowactivate --sync "$log"
     sleep 0.5
     xdotool key "alt+$tab_key"
+    sleep 0.3
+    "$ready" "$log"
     sleep 1
-    import -window root -crop "$(xwininfo -id "$log" -frame | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-        "docs/$out.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    crop_window "$log" "$out"
+    end_program "$pid"
+}
+
+# Into the Rounds page's table, on its first row: the best round of the first preset.
+best_round_chosen() {
+    xdotool key Tab Tab Down Up
+}
+
+# The Sets page widened so that every column of its cycles shows: the open cycle against the one
+# before.
+widened() {
+    xdotool windowsize --sync "$1" 1000 640
+    xdotool windowmove --sync "$1" 12 60
+}
+
+as_opened() {
+    :
 }
 
 # The large display over a running countdown, in its last ten seconds' colour, at a small size,
@@ -448,31 +376,28 @@ shoot_large() {
         xdotool windowsize --sync "$large" "${size%x*}" "${size#*x}"
         xdotool windowmove --sync "$large" 200 250
         sleep 1
-        import -window root -crop "$(xwininfo -id "$large" -frame | awk '
-            /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-            /Width/ {w=$2} /Height/ {h=$2} END {print w+10 "x" h+30 "+" x-5 "+" y-25}')" \
-            "docs/$out-$size.png"
+        crop_window "$large" "$out-$size"
     done
     xdotool key --window "$large" F11
     sleep 1
     import -window root "docs/$out-full.png"
     xdotool key --window "$large" Escape
     sleep 0.5
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    end_program "$pid"
     mv "docs/$out-800x450.png" "docs/$out.png"
 }
 
 mkdir -p docs
 if $only_trends; then
-    shoot_trends Espanyol Tavesko "Registro de intentos" r t screenshot-trends-es
-    shoot_trends English Dorvane "Attempt log" l t screenshot-trends-en
+    shoot_page seed_trends as_opened \
+        Espanyol Tavesko "Registro de intentos" r t screenshot-trends-es
+    shoot_page seed_trends as_opened English Dorvane "Attempt log" l t screenshot-trends-en
     echo "Wrote docs/screenshot-trends-es.png and docs/screenshot-trends-en.png"
     exit 0
 fi
 if $only_sets; then
-    shoot_sets Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
-    shoot_sets English Dorvane "Attempt log" l p screenshot-sets-en
+    shoot_page seed_sets widened Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
+    shoot_page seed_sets widened English Dorvane "Attempt log" l p screenshot-sets-en
     echo "Wrote docs/screenshot-sets-es.png and docs/screenshot-sets-en.png"
     exit 0
 fi
@@ -495,14 +420,17 @@ fi
 shoot_log Espanyol Tavesko "Registro de intentos" r "Siguiente problema" screenshot-log-es
 shoot_log English Dorvane "Attempt log" l "Next problem" screenshot-log-en
 echo "Wrote docs/screenshot-log-es.png and docs/screenshot-log-en.png"
-shoot_rounds Espanyol Tavesko "Registro de intentos" r r screenshot-rounds-es
-shoot_rounds English Dorvane "Attempt log" l r screenshot-rounds-en
+shoot_page seed_rounds best_round_chosen \
+    Espanyol Tavesko "Registro de intentos" r r screenshot-rounds-es
+shoot_page seed_rounds best_round_chosen English Dorvane "Attempt log" l r \
+    screenshot-rounds-en
 echo "Wrote docs/screenshot-rounds-es.png and docs/screenshot-rounds-en.png"
-shoot_sets Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
-shoot_sets English Dorvane "Attempt log" l p screenshot-sets-en
+shoot_page seed_sets widened Espanyol Tavesko "Registro de intentos" r s screenshot-sets-es
+shoot_page seed_sets widened English Dorvane "Attempt log" l p screenshot-sets-en
 echo "Wrote docs/screenshot-sets-es.png and docs/screenshot-sets-en.png"
-shoot_trends Espanyol Tavesko "Registro de intentos" r t screenshot-trends-es
-shoot_trends English Dorvane "Attempt log" l t screenshot-trends-en
+shoot_page seed_trends as_opened \
+    Espanyol Tavesko "Registro de intentos" r t screenshot-trends-es
+shoot_page seed_trends as_opened English Dorvane "Attempt log" l t screenshot-trends-en
 echo "Wrote docs/screenshot-trends-es.png and docs/screenshot-trends-en.png"
 shoot_sheet Espanyol Tavesko c "Hoja de puntuación" 2,5 screenshot-round-sheet-es
 shoot_sheet English Dorvane u "Score sheet" 2.5 screenshot-round-sheet-en
