@@ -90,6 +90,7 @@ QLayout* SetDialog::createSetsPart()
     m_beginCycle = namedButton("beginCycleButton", this);
     for (QPushButton* button : {m_goOn, m_beginCycle})
         button->setEnabled(false);
+    nameCycleChoices();
     connect(m_goOn, &QPushButton::clicked, this, [this] { choose(m_progress.cycle); });
     connect(m_beginCycle, &QPushButton::clicked, this, [this] { choose(m_progress.cycle + 1); });
     QPushButton* noSet = namedButton("noSetButton", this);
@@ -218,10 +219,16 @@ void SetDialog::showAttempts(qint64 setId, const QList<Attempt>& attempts)
     m_progress = setProgress(count, marksOf(attempts));
     m_progressText->setText(
         text(SetWindowText::Progress).arg(m_progress.cycle).arg(m_progress.done).arg(count));
-    m_goOn->setText(text(SetWindowText::GoOn).arg(m_progress.cycle));
-    m_beginCycle->setText(text(SetWindowText::BeginCycle).arg(m_progress.cycle + 1));
+    nameCycleChoices();
     m_goOn->setEnabled(m_progress.nextPosition.has_value());
     m_beginCycle->setEnabled(m_progress.done > 0);
+}
+
+// Named from the progress read, or as a set not yet begun has it before any is read.
+void SetDialog::nameCycleChoices()
+{
+    m_goOn->setText(text(SetWindowText::GoOn).arg(m_progress.cycle));
+    m_beginCycle->setText(text(SetWindowText::BeginCycle).arg(m_progress.cycle + 1));
 }
 
 void SetDialog::choose(int cycle)

@@ -50,6 +50,7 @@ private:
     void setMade(const ProblemSet& set);
     void showChosenSet();
     void showAttempts(qint64 setId, const QList<Attempt>& attempts);
+    void nameCycleChoices();
     void choose(int cycle);
     void openFile();
     void makeSet();

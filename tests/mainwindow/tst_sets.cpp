@@ -121,6 +121,8 @@ private Q_SLOTS:
     void setRenamedOrRemovedInTheLogIsFollowed();
     void badSourceIsRefusedWithItsLine_data();
     void badSourceIsRefusedWithItsLine();
+    void cycleChoicesAreNamedBeforeAnySet_data();
+    void cycleChoicesAreNamedBeforeAnySet();
 };
 
 // Made from a typed range, each Start times the set's next problem; past the third the second
@@ -399,6 +401,39 @@ void TestSets::badSourceIsRefusedWithItsLine()
     QVERIFY2(shown.startsWith(fault), qPrintable(shown));
     f.window().close();
     QCOMPARE(s.file().sets(), QList<ProblemSet>());
+}
+
+void TestSets::cycleChoicesAreNamedBeforeAnySet_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("goOn");
+    QTest::addColumn<QString>("beginCycle");
+    QTest::newRow("English") << English << "&Go on with cycle 1"
+                             << "&Begin cycle 2";
+    QTest::newRow("Spanish") << Spanish << "Se&guir con el ciclo 1"
+                             << "&Empezar el ciclo 2";
+}
+
+// With no set in the log yet the choices say what they will do once one is made, off meanwhile:
+// never two blank buttons.
+void TestSets::cycleChoicesAreNamedBeforeAnySet()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, goOn);
+    QFETCH(QString, beginCycle);
+    SetFixture s(language);
+    SetDialog* dialog = openSetDialog(s.window);
+    QVERIFY(dialog);
+    s.log.waitForWrites();
+    QCoreApplication::processEvents();
+    QCOMPARE(part<QListWidget>(dialog, "setList")->count(), 0);
+    for (const auto& [name, shown] :
+         {std::pair("goOnButton", goOn), std::pair("beginCycleButton", beginCycle)}) {
+        auto* button = part<QPushButton>(dialog, name);
+        QCOMPARE(button->text(), shown);
+        QVERIFY(!button->isEnabled());
+    }
+    s.window.window().close();
 }
 
 QTEST_MAIN(TestSets)
