@@ -110,7 +110,8 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
             "and solved, the total time, the problems per hour and the median, the time left at "
             "the pace so far and the day suggested for the next cycle by the set's schedule of "
             "days, which you may change; and each problem faster, slower, newly solved or no "
-            "longer solved.</p>");
+            "longer solved. <b>Delete set...</b> there takes the set out of the log once you say "
+            "yes; its attempts stay, in no set.</p>");
         return english.arg(settingsSentence(LanguageFlag, settings));
     }
     const QString spanish = QStringLiteral(
@@ -180,7 +181,9 @@ QString helpText(int LanguageFlag, const SettingsLocation& settings)
         "anterior: los problemas hechos y resueltos, el tiempo total, los problemas por hora y "
         "la mediana, el tiempo que falta al ritmo llevado y el día propuesto para el siguiente "
         "ciclo según el calendario de días de la serie, que puede cambiar; y cada problema más "
-        "rápido, más lento, resuelto por primera vez o ya no resuelto.</p>");
+        "rápido, más lento, resuelto por primera vez o ya no resuelto. <b>Borrar la "
+        "serie...</b> quita allí la serie del registro si responde que sí; sus intentos quedan, "
+        "sin serie.</p>");
     return spanish.arg(settingsSentence(LanguageFlag, settings));
 }
 

@@ -257,7 +257,7 @@ void AttemptLogWindow::createControls()
     m_pages->setObjectName(QStringLiteral("tabPaginas"));
     m_pages->addTab(createAttemptsPage(), QString());
     m_pages->addTab(createRoundsPage(), QString());
-    m_setsPage = new SetsPage(m_services.log, this);
+    m_setsPage = new SetsPage(m_services.log, m_services.notifier, this);
     m_pages->addTab(m_setsPage, QString());
     m_trends = new TrendsPage(m_services.settings, this);
     m_pages->addTab(m_trends, QString());

@@ -5,6 +5,7 @@
 #include "comparisontablemodel.h"
 #include "contest/genre.h"
 #include "cycletablemodel.h"
+#include "toolkit/notifier.h"
 #include "training/cyclecomparison.h"
 #include "training/cyclefigures.h"
 #include "training/scheduletext.h"
@@ -55,9 +56,10 @@ QTableView* namedTable(const char* name, QWidget* parent)
 
 } // namespace
 
-SetsPage::SetsPage(AttemptLog& log, QWidget* parent)
+SetsPage::SetsPage(AttemptLog& log, Notifier& notifier, QWidget* parent)
     : QWidget(parent)
     , m_log(log)
+    , m_notifier(notifier)
 {
     setObjectName(QStringLiteral("pagSeries"));
     createControls();
@@ -79,6 +81,8 @@ void SetsPage::createControls()
     m_scheduleLabel->setBuddy(m_schedule);
     m_saveSchedule = new QPushButton(this);
     m_saveSchedule->setObjectName(QStringLiteral("cmdGuardarCalendario"));
+    m_deleteSet = new QPushButton(this);
+    m_deleteSet->setObjectName(QStringLiteral("cmdBorrarSerie"));
     m_scheduleRefused = namedLabel("lblCalendarioRechazado", this);
     m_scheduleRefused->setWordWrap(true);
     m_scheduleRefused->hide();
@@ -104,6 +108,7 @@ void SetsPage::createControls()
     auto* top = new QHBoxLayout;
     top->addWidget(m_setLabel);
     top->addWidget(m_setList);
+    top->addWidget(m_deleteSet);
     top->addStretch();
     top->addWidget(m_scheduleLabel);
     top->addWidget(m_schedule);
@@ -133,6 +138,7 @@ void SetsPage::connectEvents()
             });
     connect(m_saveSchedule, &QPushButton::clicked, this, &SetsPage::saveSchedule);
     connect(m_schedule, &QLineEdit::returnPressed, this, &SetsPage::saveSchedule);
+    connect(m_deleteSet, &QPushButton::clicked, this, &SetsPage::deleteSet);
 }
 
 // What this log writes is counted in as it comes; what it cannot tell is read again.
@@ -170,6 +176,8 @@ void SetsPage::language(int LanguageFlag)
     m_schedule->setAccessibleName(m_scheduleLabel->accessibleName());
     m_saveSchedule->setText(text(SetsText::SaveSchedule));
     m_saveSchedule->setAccessibleName(withoutAccessKey(text(SetsText::SaveSchedule)));
+    m_deleteSet->setText(text(SetsText::DeleteSet));
+    m_deleteSet->setAccessibleName(withoutAccessKey(text(SetsText::DeleteSet)));
     m_scheduleRefused->setText(text(SetsText::ScheduleRefused));
     m_scheduleRefused->setAccessibleName(m_scheduleRefused->text());
     m_noSets->setText(text(SetsText::NoSets));
@@ -447,6 +455,7 @@ void SetsPage::showSchedule()
     m_schedule->setText(set ? scheduleText(set->scheduleDays) : QString());
     m_schedule->setEnabled(set && m_writable);
     m_saveSchedule->setEnabled(set && m_writable);
+    m_deleteSet->setEnabled(set && m_writable);
     m_scheduleRefused->hide();
 }
 
@@ -466,6 +475,19 @@ void SetsPage::saveSchedule()
     changed.scheduleDays = *days;
     m_schedule->setText(scheduleText(*days));
     m_log.updateSet(changed);
+}
+
+// No Ctrl+Z brings a set back: the question comes first, its default No. Its attempts stay, in no
+// set; a set being worked through is turned off by the main window as the log says it is gone.
+void SetsPage::deleteSet()
+{
+    const ProblemSet* set = chosenSet();
+    if (!set || !m_writable)
+        return;
+    if (!m_notifier.confirm(this, text(SetsText::ConfirmDeleteSet).arg(set->name),
+                            text(SetsText::ConfirmDeleteSetTitle)))
+        return;
+    m_log.removeSet(set->id);
 }
 
 void SetsPage::showStatus(const AttemptLogStatus& status)

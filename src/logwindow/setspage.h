@@ -24,17 +24,20 @@ namespace tavesko {
 class AttemptLog;
 class ComparisonTableModel;
 class CycleTableModel;
+class Notifier;
 
 // The log window's page of sets of problems: the chosen set's cycles side by side, each against
 // the one before, the time the open one has left at its pace and the day the schedule suggests
 // for the next; below, each problem of the cycle chosen against the cycle before; the place of
-// the attempt running in a set while one runs; the set's schedule, edited. What it shows is read
-// from the log each time it is shown, and what the log writes meanwhile is counted in at once.
+// the attempt running in a set while one runs; the set's schedule, edited; the set deleted, its
+// attempts kept in no set. What it shows is read from the log each time it is shown, and what the
+// log writes meanwhile is counted in at once.
 class SetsPage final : public QWidget {
     Q_OBJECT
 
 public:
-    SetsPage(AttemptLog& log, QWidget* parent);
+    // The notifier asks before a set is deleted.
+    SetsPage(AttemptLog& log, Notifier& notifier, QWidget* parent);
 
     // Shows the texts of the language that the flag selects.
     void language(int LanguageFlag);
@@ -72,9 +75,11 @@ private:
     void showRunning();
     void showSchedule();
     void saveSchedule();
+    void deleteSet();
     void showStatus(const AttemptLogStatus& status);
 
     AttemptLog& m_log;
+    Notifier& m_notifier;
     QHash<SetsText, QString> m_texts;
     int m_language = EnglishFlag;
     bool m_writable = true;
@@ -94,6 +99,7 @@ private:
     QLabel* m_scheduleLabel = nullptr;
     QLineEdit* m_schedule = nullptr;
     QPushButton* m_saveSchedule = nullptr;
+    QPushButton* m_deleteSet = nullptr;
     QLabel* m_scheduleRefused = nullptr;
     QLabel* m_runningLabel = nullptr;
     QLabel* m_noSets = nullptr;

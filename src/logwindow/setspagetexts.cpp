@@ -17,6 +17,14 @@ constexpr std::array SetsTextTable{
     SetsTextRow{SetsText::ScheduleRefused,
                 u"Type whole days from 1 to 3650, apart by commas: \"28, 14, 7, 4, 2, 1\".",
                 u"Escriba días enteros de 1 a 3650, separados por comas: \"28, 14, 7, 4, 2, 1\"."},
+    SetsTextRow{SetsText::DeleteSet, u"&Delete set...", u"&Borrar la serie..."},
+    SetsTextRow{
+        SetsText::ConfirmDeleteSet,
+        u"Delete the set \u201c%1\u201d? Its attempts stay in the log, in no set. This cannot "
+        u"be undone.",
+        u"¿Borrar la serie «%1»? Sus intentos quedan en el registro, sin serie. No se puede "
+        u"deshacer."},
+    SetsTextRow{SetsText::ConfirmDeleteSetTitle, u"Delete a set", u"Borrar una serie"},
     SetsTextRow{SetsText::Running, u"Running: problem %1 of %2 of %3, cycle %4",
                 u"En curso: problema %1 de %2 de %3, ciclo %4"},
     SetsTextRow{SetsText::RunningDone, u"%1: %2 of %3 done", u"%1: %2 de %3 hechos"},

@@ -18,6 +18,10 @@ enum class SetsText {
     Schedule,
     SaveSchedule,
     ScheduleRefused,
+    DeleteSet,
+    // The set's name; its attempts stay.
+    ConfirmDeleteSet,
+    ConfirmDeleteSetTitle,
     // The place of the attempt running in a set: its position, the set's size, its name, the cycle.
     Running,
     // The place above, and how many of the set its cycle has done.

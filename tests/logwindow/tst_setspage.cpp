@@ -153,6 +153,8 @@ private Q_SLOTS:
     void scheduleEditedAndKept_data();
     void scheduleEditedAndKept();
     void deleteKeyOnThePageDeletesNoAttempt();
+    void setDeletedOnlyWhenTheUserSaysYes_data();
+    void setDeletedOnlyWhenTheUserSaysYes();
 };
 
 void TestSetsPage::cyclesSideBySideEachAgainstTheOneBefore_data()
@@ -445,6 +447,52 @@ void TestSetsPage::deleteKeyOnThePageDeletesNoAttempt()
     QCOMPARE(read.last().first().value<QList<Attempt>>().size(), 6);
     QCOMPARE(removed.count(), 0);
     QCOMPARE(attempts->model()->rowCount(), 6);
+}
+
+void TestSetsPage::setDeletedOnlyWhenTheUserSaysYes_data()
+{
+    QTest::addColumn<int>("languageFlag");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    const QString english
+        = QStringLiteral("confirm Delete the set \u201cSet A\u201d? Its attempts stay in "
+                         "the log, in no set. This cannot be undone. | Delete a set");
+    QTest::newRow("yes") << EnglishFlag << true << english;
+    QTest::newRow("no") << EnglishFlag << false << english;
+    QTest::newRow("sí, in Spanish")
+        << SpanishFlag << true
+        << QStringLiteral(
+               "confirm ¿Borrar la serie «Set A»? Sus intentos quedan en el registro, sin "
+               "serie. No se puede deshacer. | Borrar una serie");
+}
+
+// Asked first, as nothing brings a set back; once deleted its attempts stay in the log, in no
+// set, and the page says there are no sets.
+void TestSetsPage::setDeletedOnlyWhenTheUserSaysYes()
+{
+    QFETCH(int, languageFlag);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    SetsFixture f(languageFlag);
+    f.notifier.confirmAnswer = yes;
+    f.open();
+    auto* button = f.window->findChild<QPushButton*>(QStringLiteral("cmdBorrarSerie"));
+    QVERIFY(button->isEnabled());
+    QSignalSpy removed(f.log.get(), &AttemptLog::setRemoved);
+    button->click();
+    QCOMPARE(f.notifier.log, QStringList{question});
+    if (yes)
+        QVERIFY(removed.wait(5000));
+    QCOMPARE(f.storedSets().size(), yes ? 0 : 1);
+    QCOMPARE(f.label("lblSinSeries")->isVisible(), yes);
+    QCOMPARE(button->isEnabled(), !yes);
+    QSignalSpy read(f.log.get(), &AttemptLog::attemptsLoaded);
+    f.log->requestAttempts();
+    QVERIFY(read.wait(5000));
+    const QList<Attempt> attempts = read.last().first().value<QList<Attempt>>();
+    QCOMPARE(attempts.size(), 6);
+    for (const Attempt& attempt : attempts)
+        QCOMPARE(attempt.setPlace.has_value(), !yes);
 }
 
 QTEST_MAIN(TestSetsPage)
