@@ -63,9 +63,10 @@ QStringList setPlaceCells(const std::optional<SetPlace>& place, const AttemptCsv
 }
 
 QString recordOf(const Attempt& attempt, csv::Marks marks, const AttemptCsvSetNames& sets,
-                 const QTimeZone& localZone)
+                 const std::optional<QTimeZone>& localZone)
 {
-    return (QStringList{csv::momentCell(attempt.began, localZone),
+    return (QStringList{localZone ? csv::momentCell(attempt.began, *localZone)
+                                  : csv::momentCell(attempt.began),
                         csv::numberCell(attempt.lengthSeconds, marks),
                         csv::numberCell(attempt.usedSeconds, marks),
                         csv::textCell(resultWord(attempt.result)),
@@ -94,7 +95,7 @@ QByteArray attemptCsvRecords(const QList<Attempt>& attempts, CsvForm form,
                              const AttemptCsvSetNames& sets)
 {
     const csv::Marks marks = csv::marksOf(form);
-    const QTimeZone localZone = QTimeZone::systemTimeZone();
+    const std::optional<QTimeZone> localZone = csv::systemZoneOfLocalTime();
     QString text;
     for (const Attempt& attempt : attempts)
         text += recordOf(attempt, marks, sets, localZone) + QStringLiteral("\r\n");

@@ -115,6 +115,16 @@ QString momentCell(const QDateTime& moment, const QTimeZone& localZone)
     return local.toString(local.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
 }
 
+std::optional<QTimeZone> systemZoneOfLocalTime()
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QDateTime& probe : {now, now.addDays(182)})
+        if (zone.offsetFromUtc(probe) != probe.toLocalTime().offsetFromUtc())
+            return std::nullopt;
+    return zone;
+}
+
 QString momentCell(const QDateTime& moment)
 {
     const QDateTime local = moment.toLocalTime();

@@ -47,6 +47,9 @@ QString momentCell(const QDateTime& moment);
 // The same in the zone given, the system's: asked of the zone once for many moments, local time
 // costs the C library no look at the zone's file for each.
 QString momentCell(const QDateTime& moment, const QTimeZone& localZone);
+// The system's zone, where it tells the offsets local time shows, in summer and in winter; none
+// where the two disagree, as under an emulator whose C library takes another zone than its system.
+std::optional<QTimeZone> systemZoneOfLocalTime();
 
 // The records of a file in the form whose header row it begins with, that form's marks and which
 // of the headers it is; none when it is no such file or a quoted cell never ends. The header row
