@@ -32,9 +32,10 @@ struct ImportOutcome {
 };
 
 // Adds the attempts of a CSV file that attemptsToCsv wrote (a backup, or another machine's log)
-// to the log, in one transaction, a piece at a time; each that the log has already (see
-// KnownAttempts) is passed over, as is one that comes twice in the file; one still open in the
-// file is taken as interrupted, as the log would close it. A file with any fault
+// to the log, in one transaction, a piece at a time; each that the log has already (as
+// AttemptStore::importAttempts tells them) is passed over, as is one that comes twice in the
+// file; one still open in the file is taken as interrupted, as the log would close it. A file
+// with any fault
 // adds nothing; nor does a cancel, looked at after each piece. The progress is in bytes of the
 // file.
 ImportOutcome importAttempts(AttemptStore& store, QIODevice& file, const std::atomic<bool>& cancel,

@@ -58,9 +58,13 @@ public:
     // Adds the attempts that `nextPiece` fills its list with, each as a new attempt (its id
     // ignored), piece after piece until it says Last, all in one transaction: what another copy
     // of the program writes meanwhile waits for it, and nothing is kept unless every piece was
-    // written. `nextPiece` may read the log meanwhile (forEachAttempt), within the transaction.
-    virtual bool importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
-        = 0;
+    // written. An attempt the log has already, or that an earlier one of the import added, is
+    // passed over: the same beginning to the millisecond, length, time used and result, where a
+    // beginning without milliseconds, as files written before they were kept have it, is the
+    // same as any within its second. `nextPiece` may read the log meanwhile (forEachAttempt),
+    // within the transaction. How many were passed over; none when nothing was kept.
+    virtual std::optional<qint64>
+    importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece) = 0;
 
     // The new round's id, with its problems written, or none when it could not be written.
     virtual std::optional<qint64> insertRound(const Round& round) = 0;

@@ -1,6 +1,9 @@
 #include "csvfields.h"
 
 #include <QLocale>
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <utility>
 
 namespace tavesko::csv {
@@ -65,6 +68,34 @@ std::optional<QList<QStringList>> recordsOf(const QString& text, QChar separator
     return records;
 }
 
+// A number as the export writes each, digits with a minus before them and a decimal mark among
+// them or not, read straight from its characters: the general reader would cost a fifth of reading
+// a file. None for any other text, which the general reader then reads.
+std::optional<double> plainNumberOf(QStringView cell, QChar decimal)
+{
+    constexpr qsizetype Longest = 40;
+    std::array<char, Longest> text{};
+    if (cell.isEmpty() || cell.size() > Longest)
+        return std::nullopt;
+    bool marked = false;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const char c = cell[i].toLatin1();
+        const bool afterDigit
+            = i > 0 && std::isdigit(static_cast<unsigned char>(text[std::size_t(i - 1)]));
+        const bool markHere = cell[i] == decimal && !marked && afterDigit && i + 1 < cell.size();
+        if (!(c >= '0' && c <= '9') && !(c == '-' && i == 0) && !markHere)
+            return std::nullopt;
+        text[std::size_t(i)] = markHere ? '.' : c;
+        marked = marked || markHere;
+    }
+    double value = 0;
+    const char* end = text.data() + cell.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 Marks marksOf(CsvForm form)
@@ -102,6 +133,8 @@ QString numberCell(const std::optional<double>& value, Marks marks)
 
 std::optional<double> numberOf(QString cell, Marks marks)
 {
+    if (const std::optional<double> plain = plainNumberOf(cell, marks.decimal))
+        return plain;
     if (cell.contains(marks.decimal == u'.' ? u',' : u'.'))
         return std::nullopt;
     bool ok = false;

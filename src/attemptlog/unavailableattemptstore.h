@@ -25,9 +25,9 @@ public:
         return false;
     }
     std::optional<qint64> countAttempts(const AttemptFilter&) override { return std::nullopt; }
-    bool importAttempts(const std::function<ImportStep(QList<Attempt>&)>&) override
+    std::optional<qint64> importAttempts(const std::function<ImportStep(QList<Attempt>&)>&) override
     {
-        return false;
+        return std::nullopt;
     }
     std::optional<qint64> insertRound(const Round&) override { return std::nullopt; }
     bool updateRound(const Round&) override { return false; }

@@ -1,5 +1,7 @@
 #include "sqliteattemptstore.h"
 
+#include "importedrows.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaType>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -967,45 +970,62 @@ std::optional<qint64> SqliteAttemptStore::selectCount(const AttemptFilter& filte
     return query.value(0).toLongLong();
 }
 
-bool SqliteAttemptStore::importAttempts(
+std::optional<qint64> SqliteAttemptStore::importAttempts(
     const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
 {
     if (!open())
-        return false;
+        return std::nullopt;
     QSqlQuery query(m_database);
     // Immediate: another copy's write waits for the import, never the import for a write half
     // done.
     if (!run(query, QStringLiteral("BEGIN IMMEDIATE"))) {
         m_status.writable = false;
-        return false;
+        return std::nullopt;
     }
-    if (insertImported(nextPiece) && run(query, QStringLiteral("COMMIT")))
-        return true;
+    const std::optional<qint64> alreadyThere = insertImported(nextPiece);
+    if (alreadyThere && run(query, QStringLiteral("COMMIT")))
+        return alreadyThere;
     QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
-    return false;
+    return std::nullopt;
 }
 
-bool SqliteAttemptStore::insertImported(
+// The connection Qt's driver holds, to be written through SQLite itself.
+sqlite3* SqliteAttemptStore::connection() const
+{
+    const QVariant handle = m_database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+std::optional<qint64> SqliteAttemptStore::insertImported(
     const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece)
 {
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("INSERT INTO attempts (began, length_seconds, used_seconds,"
-                                 " result, overtime_seconds, note, owner, problem_label,"
-                                 " genre, outcome, set_id, set_cycle, set_position)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    sqlite3* const database = connection();
+    if (!database)
+        return std::nullopt;
+    ImportedRows rows(database);
+    if (!rows.ready()) {
+        m_status.writable = false;
+        return std::nullopt;
+    }
+    qint64 alreadyThere = 0;
     QList<Attempt> piece;
     while (true) {
         piece.clear();
         const ImportStep step = nextPiece(piece);
         if (step == ImportStep::Abandon)
-            return false;
+            return std::nullopt;
         for (const Attempt& attempt : piece) {
-            bindAttempt(query, attempt, QString());
-            if (!write(query))
-                return false;
+            const ImportedRows::Added added = rows.add(attempt);
+            if (added == ImportedRows::Added::Failed) {
+                m_status.writable = false;
+                return std::nullopt;
+            }
+            alreadyThere += added == ImportedRows::Added::AlreadyThere;
         }
         if (step == ImportStep::Last)
-            return true;
+            return alreadyThere;
     }
 }
 

@@ -14,6 +14,8 @@
 
 class QSqlQuery;
 
+struct sqlite3;
+
 namespace tavesko {
 
 // The attempt log as an SQLite file. Every change is committed at once, in WAL mode with full
@@ -54,7 +56,8 @@ public:
     bool forEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
                         const std::function<bool(const QList<Attempt>&)>& piece) override;
     std::optional<qint64> countAttempts(const AttemptFilter& filter) override;
-    bool importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece) override;
+    std::optional<qint64>
+    importAttempts(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece) override;
     std::optional<qint64> insertRound(const Round& round) override;
     bool updateRound(const Round& round) override;
     // Newest first, as attempts(): the rounds left unfinished by runs that died since are
@@ -101,7 +104,9 @@ private:
     bool selectEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
                            const std::function<bool(const QList<Attempt>&)>& piece);
     std::optional<qint64> selectCount(const AttemptFilter& filter);
-    bool insertImported(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece);
+    std::optional<qint64>
+    insertImported(const std::function<ImportStep(QList<Attempt>& piece)>& nextPiece);
+    sqlite3* connection() const;
     QList<Round> selectRounds();
     template <typename Whole, typename Problem>
     QList<Whole> selectWithProblems(const QString& wholes, Whole (*wholeAt)(const QSqlQuery&),

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <bit>
 
 using namespace tavesko;
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void formulaCannotRun();
     void secondsInTheFormsMarks_data();
     void secondsInTheFormsMarks();
+    void readsEachNumberToTheBit_data();
+    void readsEachNumberToTheBit();
     void headerAndEncoding_data();
     void headerAndEncoding();
     void rejectsWhatItDidNotWrite_data();
@@ -309,6 +312,56 @@ void TestAttemptCsv::secondsInTheFormsMarks()
     Attempt attempt = attemptWithNote(QString());
     attempt.lengthSeconds = seconds;
     QCOMPARE(cellsOf(attemptsToCsv({attempt}, form), form).value(1), cell);
+}
+
+void TestAttemptCsv::readsEachNumberToTheBit_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("English, all the digits it needs")
+        << CsvForm::English << "0.30000000000000004" << 0.1 + 0.2;
+    QTest::newRow("Spanish, all the digits it needs")
+        << CsvForm::Spanish << "0,30000000000000004" << 0.1 + 0.2;
+    QTest::newRow("English, halfway between two doubles, rounded to the even")
+        << CsvForm::English << "9007199254740993" << 9007199254740992.0;
+    QTest::newRow("English, more digits than a double holds")
+        << CsvForm::English << "301.234567890123456789012345678" << 301.234567890123456789012345678;
+    QTest::newRow("Spanish, negative zero") << CsvForm::Spanish << "-0" << -0.0;
+    QTest::newRow("English, leading zeros") << CsvForm::English << "007.50" << 7.5;
+    QTest::newRow("English, an exponent") << CsvForm::English << "1e20" << 1e20;
+    QTest::newRow("English, no digit before the mark") << CsvForm::English << ".5" << 0.5;
+    QTest::newRow("English, a plus") << CsvForm::English << "+5" << 5.0;
+    QTest::newRow("Spanish, fifty digits") << CsvForm::Spanish << "1" + QString(49, u'0') << 1e49;
+}
+
+// Every number as the general reader of numbers would read it, to the last bit and its sign, in
+// the form the export writes and in others that a spreadsheet may leave.
+void TestAttemptCsv::readsEachNumberToTheBit()
+{
+    QFETCH(CsvForm, form);
+    QFETCH(QString, cell);
+    QFETCH(double, seconds);
+    const QString separator = separatorOf(form);
+    const QString header
+        = QStringList{QStringLiteral("began"),         QStringLiteral("length (s)"),
+                      QStringLiteral("time used (s)"), QStringLiteral("result"),
+                      QStringLiteral("overtime (s)"),  QStringLiteral("note")}
+              .join(separator);
+    const QString record = QStringList{QStringLiteral("2026-12-19T09:30:05Z"),
+                                       cell,
+                                       QStringLiteral("1"),
+                                       QStringLiteral("in time"),
+                                       QStringLiteral("0"),
+                                       QString()}
+                               .join(separator);
+
+    const std::optional<QList<Attempt>> read
+        = readBack((header + QStringLiteral("\r\n") + record + QStringLiteral("\r\n")).toUtf8());
+
+    QVERIFY(read.has_value());
+    QCOMPARE(read->size(), 1);
+    QCOMPARE(std::bit_cast<quint64>(read->front().lengthSeconds), std::bit_cast<quint64>(seconds));
 }
 
 void TestAttemptCsv::headerAndEncoding_data()

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void setPlacesFollowTheSetsName();
     void mergeAddsNothingTwice();
     void filesWrittenWithoutMillisecondsMatchTheirSecond();
+    void beginningsKeepTheirDay_data();
+    void beginningsKeepTheirDay();
     void brokenFileChangesNothing_data();
     void brokenFileChangesNothing();
     void cancelledImportWritesNothing();
@@ -317,6 +319,33 @@ void TestAttemptImport::filesWrittenWithoutMillisecondsMatchTheirSecond()
                            "2026-12-19T09:31:06Z,300,13.5,in time,0,,,,\r\n");
 
     QCOMPARE(import(older), counted(1, 1));
+}
+
+void TestAttemptImport::beginningsKeepTheirDay_data()
+{
+    QTest::addColumn<QDateTime>("began");
+    QTest::newRow("the first moment of 1970") << utc("1970-01-01T00:00:00.000Z");
+    QTest::newRow("the last moment before it") << utc("1969-12-31T23:59:59.999Z");
+    QTest::newRow("a leap day's last moment") << utc("2028-02-29T23:59:59.999Z");
+    QTest::newRow("a century without a leap day") << utc("2100-03-01T00:00:00.001Z");
+    QTest::newRow("a leap day of 400 years") << utc("2000-02-29T12:34:56.789Z");
+    QTest::newRow("the year's last moment") << utc("2026-12-31T23:59:59.999Z");
+    QTest::newRow("the last moment of 1999") << utc("1999-12-31T23:59:59.999Z");
+    QTest::newRow("a leap day of 400 years ahead") << utc("2400-02-29T00:00:00.000Z");
+}
+
+// Each beginning an import adds is kept as every other write keeps it, to the day, so that the log
+// sorts it among them, and the same file again finds it there.
+void TestAttemptImport::beginningsKeepTheirDay()
+{
+    QFETCH(QDateTime, began);
+    const QList<Attempt> attempts{attemptAt(began, 300, 12.5, AttemptResult::InTime)};
+
+    QCOMPARE(import(csvOf(attempts)), counted(1, 0));
+    QCOMPARE(withoutIds(store().attempts()), attempts);
+    QCOMPARE(LogFile(store().path()).value(QStringLiteral("SELECT began FROM attempts")),
+             began.toUTC().toString(Qt::ISODateWithMs));
+    QCOMPARE(import(csvOf(attempts)), counted(0, 1));
 }
 
 void TestAttemptImport::brokenFileChangesNothing_data()

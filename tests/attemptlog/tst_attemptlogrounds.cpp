@@ -50,7 +50,8 @@ public:
     {
         return seen(), m_store.countAttempts(filter);
     }
-    bool importAttempts(const std::function<ImportStep(QList<Attempt>&)>& nextPiece) override
+    std::optional<qint64>
+    importAttempts(const std::function<ImportStep(QList<Attempt>&)>& nextPiece) override
     {
         return seen(), m_store.importAttempts(nextPiece);
     }
