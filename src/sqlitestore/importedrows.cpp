@@ -5,6 +5,8 @@
 #include "contest/outcome.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <array>
 #include <sqlite3.h>
 
 namespace tavesko {
@@ -87,6 +89,18 @@ void bindText(sqlite3_stmt* statement, int index, const QByteArray& text)
                       SQLITE_TRANSIENT);
 }
 
+// The result's word, made once rather than for every row.
+const QByteArray& resultText(AttemptResult result)
+{
+    static const std::array<QByteArray, AttemptResultTable.size()> words = [] {
+        std::array<QByteArray, AttemptResultTable.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = AttemptResultTable[i].word.toUtf8();
+        return made;
+    }();
+    return words[std::size_t(&resultRow(result) - AttemptResultTable.data())];
+}
+
 void bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
     bindText(statement, index, text.toUtf8());
@@ -157,12 +171,16 @@ ImportedRows::Added ImportedRows::add(const Attempt& attempt)
 
 bool ImportedRows::known(const Attempt& attempt, const QByteArray& began)
 {
-    const QByteArray second = began.left(SecondLength);
-    bindText(m_find, 1, second);
-    bindText(m_find, 2, second + AfterSecond);
+    if (began.size() < SecondLength)
+        return false;
+    std::array<char, SecondLength + 1> afterSecond{};
+    std::copy_n(began.constData(), SecondLength, afterSecond.begin());
+    afterSecond.back() = AfterSecond;
+    sqlite3_bind_text(m_find, 1, began.constData(), SecondLength, SQLITE_TRANSIENT);
+    sqlite3_bind_text(m_find, 2, afterSecond.data(), int(afterSecond.size()), SQLITE_TRANSIENT);
     sqlite3_bind_double(m_find, 3, attempt.lengthSeconds);
     sqlite3_bind_double(m_find, 4, attempt.usedSeconds);
-    bindText(m_find, 5, resultWord(attempt.result));
+    bindText(m_find, 5, resultText(attempt.result));
     const qint64 msecs = attempt.began.toMSecsSinceEpoch();
     const bool toTheSecond = msecs % 1000 == 0;
     bool found = false;
@@ -182,7 +200,7 @@ bool ImportedRows::insert(const Attempt& attempt, const QByteArray& began)
     bindText(m_insert, 1, began);
     sqlite3_bind_double(m_insert, 2, attempt.lengthSeconds);
     sqlite3_bind_double(m_insert, 3, attempt.usedSeconds);
-    bindText(m_insert, 4, resultWord(attempt.result));
+    bindText(m_insert, 4, resultText(attempt.result));
     sqlite3_bind_double(m_insert, 5, attempt.overtimeSeconds);
     bindText(m_insert, 6, attempt.note);
     bindTextOrNull(m_insert, 7, problem ? std::optional(problem->label) : std::nullopt);
