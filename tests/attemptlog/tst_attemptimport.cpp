@@ -339,7 +339,7 @@ void TestAttemptImport::beginningsKeepTheirDay_data()
 void TestAttemptImport::beginningsKeepTheirDay()
 {
     QFETCH(QDateTime, began);
-    const QList<Attempt> attempts{attemptAt(began, 300, 12.5, AttemptResult::InTime)};
+    const QList<Attempt> attempts{attemptOf(began, 300, 12.5, AttemptResult::InTime)};
 
     QCOMPARE(import(csvOf(attempts)), counted(1, 0));
     QCOMPARE(withoutIds(store().attempts()), attempts);
