@@ -1044,16 +1044,27 @@ bool SqliteAttemptStore::setProblem(qint64 attemptId, const std::optional<Proble
         [attemptId] { return QStringLiteral("the problem of attempt %1").arg(attemptId); });
 }
 
-std::optional<qint64> SqliteAttemptStore::insertRound(const Round& round)
+// The whole's row and its problems' in one transaction: none of them when any cannot be written.
+template <typename Whole, typename Problem>
+std::optional<qint64> SqliteAttemptStore::insertWithProblems(
+    const Whole& whole, std::optional<qint64> (SqliteAttemptStore::*insertRow)(const Whole&),
+    bool (SqliteAttemptStore::*writeProblems)(qint64, const QList<Problem>&),
+    QString (*wholeText)(const Whole&))
 {
     if (open() && m_database.transaction()) {
-        const std::optional<qint64> id = insertRoundRow(round);
-        if (id && writeRoundProblems(*id, round.problems) && m_database.commit())
+        const std::optional<qint64> id = (this->*insertRow)(whole);
+        if (id && (this->*writeProblems)(*id, whole.problems) && m_database.commit())
             return id;
         m_database.rollback();
     }
-    reportUnwritten([&round] { return roundText(round); });
+    reportUnwritten([&whole, wholeText] { return wholeText(whole); });
     return std::nullopt;
+}
+
+std::optional<qint64> SqliteAttemptStore::insertRound(const Round& round)
+{
+    return insertWithProblems(round, &SqliteAttemptStore::insertRoundRow,
+                              &SqliteAttemptStore::writeRoundProblems, roundText);
 }
 
 std::optional<qint64> SqliteAttemptStore::insertRoundRow(const Round& round)
@@ -1185,14 +1196,8 @@ bool SqliteAttemptStore::removeRounds(const QList<qint64>& ids)
 
 std::optional<qint64> SqliteAttemptStore::insertSet(const ProblemSet& set)
 {
-    if (open() && m_database.transaction()) {
-        const std::optional<qint64> id = insertSetRow(set);
-        if (id && writeSetProblems(*id, set.problems) && m_database.commit())
-            return id;
-        m_database.rollback();
-    }
-    reportUnwritten([&set] { return setText(set); });
-    return std::nullopt;
+    return insertWithProblems(set, &SqliteAttemptStore::insertSetRow,
+                              &SqliteAttemptStore::writeSetProblems, setText);
 }
 
 std::optional<qint64> SqliteAttemptStore::insertSetRow(const ProblemSet& set)

@@ -114,6 +114,12 @@ private:
                                     Problem (*problemAt)(const QSqlQuery&));
     bool insertWithIds(const QList<Attempt>& attempts);
     std::optional<qint64> insertRoundRow(const Round& round);
+    template <typename Whole, typename Problem>
+    std::optional<qint64>
+    insertWithProblems(const Whole& whole,
+                       std::optional<qint64> (SqliteAttemptStore::*insertRow)(const Whole&),
+                       bool (SqliteAttemptStore::*writeProblems)(qint64, const QList<Problem>&),
+                       QString (*wholeText)(const Whole&));
     bool writeRoundProblems(qint64 roundId, const QList<RoundProblem>& problems);
     std::optional<qint64> dataVersion();
     bool run(QSqlQuery& query, const QString& statement);
