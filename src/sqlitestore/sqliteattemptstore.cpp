@@ -85,6 +85,15 @@ const std::array<QStringList, SqliteAttemptStore::SchemaVersion> MigrationSteps{
     {QStringLiteral("CREATE INDEX attempts_began ON attempts(began)")},
 }};
 
+// The most of the file the integrity check reads through a map: a lifetime's log, with room, on
+// Windows, where reading its pages one by one took the check 1.5 s of a 500,000-attempt log's
+// first screen against 0.09 s on Linux, where the map makes the check slower.
+#ifdef Q_OS_WIN
+constexpr qint64 CheckMapBytes = qint64(1) << 30;
+#else
+constexpr qint64 CheckMapBytes = 0;
+#endif
+
 // The first layout with each of these.
 constexpr int NoteLayout = 2;
 constexpr int ProblemLayout = 4;
@@ -551,10 +560,16 @@ SqliteAttemptStore::Failure SqliteAttemptStore::checkReadable()
     // No version of the program wrote it: the file is spoilt.
     if (version < 0)
         return Failure::Unreadable;
+    // The check reads every page. The map is let go after it, so that the pages it touched do not
+    // stay counted against the program.
+    if (CheckMapBytes > 0 && !run(query, QStringLiteral("PRAGMA mmap_size=%1").arg(CheckMapBytes)))
+        return failureOf(query);
     if (!run(query, QStringLiteral("PRAGMA quick_check")))
         return failureOf(query);
-    return firstValue(query).toString() == QLatin1String("ok") ? Failure::None
-                                                               : Failure::Unreadable;
+    const bool spoilt = firstValue(query).toString() != QLatin1String("ok");
+    if (CheckMapBytes > 0 && !run(query, QStringLiteral("PRAGMA mmap_size=0")))
+        return failureOf(query);
+    return spoilt ? Failure::Unreadable : Failure::None;
 }
 
 SqliteAttemptStore::Failure SqliteAttemptStore::prepareForWriting()
