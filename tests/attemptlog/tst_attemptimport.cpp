@@ -340,12 +340,18 @@ void TestAttemptImport::beginningsKeepTheirDay()
 {
     QFETCH(QDateTime, began);
     const QList<Attempt> attempts{attemptOf(began, 300, 12.5, AttemptResult::InTime)};
+    // In UTC, as a file may have it: what the local time of a moment before 1970 is, Windows does
+    // not tell.
+    const QByteArray file = "began,length (s),time used (s),result,overtime (s),problem,genre,"
+                            "outcome,note\r\n"
+                            + began.toUTC().toString(Qt::ISODateWithMs).toLatin1()
+                            + ",300,12.5,in time,0,,,,\r\n";
 
-    QCOMPARE(import(csvOf(attempts)), counted(1, 0));
+    QCOMPARE(import(file), counted(1, 0));
     QCOMPARE(withoutIds(store().attempts()), attempts);
     QCOMPARE(LogFile(store().path()).value(QStringLiteral("SELECT began FROM attempts")),
              began.toUTC().toString(Qt::ISODateWithMs));
-    QCOMPARE(import(csvOf(attempts)), counted(0, 1));
+    QCOMPARE(import(file), counted(0, 1));
 }
 
 void TestAttemptImport::brokenFileChangesNothing_data()
