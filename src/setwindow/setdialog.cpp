@@ -258,8 +258,12 @@ void SetDialog::openFile()
         m_fileReading->error
             ? m_fileName
             : text(SetWindowText::FileRead).arg(m_fileName).arg(m_fileReading->problems.size()));
-    if (m_name->text().trimmed().isEmpty())
-        m_name->setText(QFileInfo(name).completeBaseName());
+    // A name the dialog filled in from the file before gives way; one the user typed stays.
+    const QString shown = m_name->text().trimmed();
+    if (shown.isEmpty() || shown == m_nameFromFile) {
+        m_nameFromFile = QFileInfo(name).completeBaseName();
+        m_name->setText(m_nameFromFile);
+    }
 }
 
 // A range or a list typed after a file was opened stands in its place.

@@ -73,6 +73,8 @@ private:
     // What the file opened gave, until the range or the list is edited.
     std::optional<SetReading> m_fileReading;
     QString m_fileName;
+    // The name filled in from the file opened last, until the user types another.
+    QString m_nameFromFile;
 
     QListWidget* m_setList = nullptr;
     QLabel* m_progressText = nullptr;

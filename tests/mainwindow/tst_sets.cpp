@@ -27,8 +27,8 @@ struct SetFixture {
     {
         window.attemptLog = &log;
         window.optionsStore = &options;
-        window.chooseSetFile = [setFile](QWidget*, const QString&, const QString&) {
-            return setFile;
+        window.chooseSetFile = [this, setFile](QWidget*, const QString&, const QString&) {
+            return filesToChoose.isEmpty() ? setFile : filesToChoose.takeFirst();
         };
         window.window().show();
     }
@@ -39,6 +39,8 @@ struct SetFixture {
         return store;
     }
 
+    // The files the open dialog gives, one each time, before the one given at the start.
+    QStringList filesToChoose;
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("attempts.sqlite"));
     QSettings options{dir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat};
@@ -121,6 +123,8 @@ private Q_SLOTS:
     void setRenamedOrRemovedInTheLogIsFollowed();
     void badSourceIsRefusedWithItsLine_data();
     void badSourceIsRefusedWithItsLine();
+    void nameTakenFromTheLastFileOpened_data();
+    void nameTakenFromTheLastFileOpened();
     void cycleChoicesAreNamedBeforeAnySet_data();
     void cycleChoicesAreNamedBeforeAnySet();
 };
@@ -401,6 +405,48 @@ void TestSets::badSourceIsRefusedWithItsLine()
     QVERIFY2(shown.startsWith(fault), qPrintable(shown));
     f.window().close();
     QCOMPARE(s.file().sets(), QList<ProblemSet>());
+}
+
+void TestSets::nameTakenFromTheLastFileOpened_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("none typed: the second file's") << ""
+                                                   << "Helpmates";
+    QTest::newRow("one typed stays") << "Mine"
+                                     << "Mine";
+}
+
+// A name the dialog filled in from a file, refused or not, gives way to the next file's; one the
+// user typed is kept.
+void TestSets::nameTakenFromTheLastFileOpened()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    SetFixture s;
+    const auto write = [&s](const char* fileName, const QByteArray& content) {
+        const QString path = s.dir.filePath(QLatin1String(fileName));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return path;
+    };
+    s.filesToChoose = {write("Broken.csv", "label,genre\n\"A,mate in 2\n"),
+                       write("Helpmates.txt", "H 1\nH 2\n")};
+    SetDialog* dialog = openSetDialog(s.window);
+    QVERIFY(dialog);
+    part<QLineEdit>(dialog, "setName")->setText(typed);
+    auto* open = part<QPushButton>(dialog, "openSetFileButton");
+    open->click();
+    QCOMPARE(part<QLineEdit>(dialog, "setName")->text(), typed.isEmpty() ? "Broken" : typed);
+    open->click();
+    QCOMPARE(part<QLineEdit>(dialog, "setName")->text(), name);
+    part<QPushButton>(dialog, "makeSetButton")->click();
+    s.window.window().close();
+    const QList<ProblemSet> sets = s.file().sets();
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.front().name, name);
+    QCOMPARE(sets.front().problems.size(), 2);
 }
 
 void TestSets::cycleChoicesAreNamedBeforeAnySet_data()
