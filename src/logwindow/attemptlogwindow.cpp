@@ -149,12 +149,12 @@ QString optionalDuration(const std::optional<double>& seconds)
     return seconds ? durationText(*seconds) : QStringLiteral("\u2014");
 }
 
-QList<TrendSample> samplesOf(const std::deque<Attempt>& attempts)
+QList<TrendSample> samplesOf(const CompactAttempts& attempts)
 {
     QList<TrendSample> samples;
     samples.reserve(qsizetype(attempts.size()));
-    for (const Attempt& attempt : attempts)
-        samples << trendSampleOf(attempt);
+    for (std::size_t i = 0; i < attempts.size(); ++i)
+        samples << trendSampleOf(attempts.at(i));
     return samples;
 }
 
@@ -717,10 +717,12 @@ void AttemptLogWindow::fillDays()
         m_days->clear();
         m_listedDays.clear();
         std::optional<LocalDay> previous;
-        for (const Attempt& attempt : m_model->attempts()) {
-            if (previous && previous->holds(attempt.began))
+        const CompactAttempts& attempts = m_model->attempts();
+        for (std::size_t i = 0; i < attempts.size(); ++i) {
+            const QDateTime began = attempts.beganAt(i);
+            if (previous && previous->holds(began))
                 continue;
-            const QDate day = LocalDay::of(attempt.began);
+            const QDate day = LocalDay::of(began);
             previous = LocalDay(day);
             if (m_listedDays.contains(day))
                 continue;
@@ -741,7 +743,7 @@ void AttemptLogWindow::daysOfNewRows(int first, int last)
     QList<QDate> unlisted;
     std::optional<LocalDay> previous;
     for (int row = first; row <= last; ++row) {
-        const QDateTime& began = m_model->attemptAt(row).began;
+        const QDateTime began = m_model->beganAt(row);
         if (previous && previous->holds(began))
             continue;
         const QDate day = LocalDay::of(began);

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 namespace tavesko {
@@ -22,11 +23,6 @@ bool newerThan(const Attempt& one, const Attempt& other)
 QString labelOf(const Attempt& attempt)
 {
     return attempt.problem ? attempt.problem->label : QString();
-}
-
-QString noteOf(const Attempt& attempt)
-{
-    return attempt.note;
 }
 
 int genrePlaceOf(const Attempt& attempt)
@@ -47,22 +43,10 @@ int compareNumbers(Number one, Number other)
 
 // Each text's place among the texts, whatever their case, equal texts in the same place: the
 // hundreds of thousands of rows are sorted on numbers, the texts compared once for each text.
-std::vector<double> placesOfTexts(const std::deque<Attempt>& attempts,
-                                  QString (*textOf)(const Attempt&))
+std::vector<double> placesOfTexts(const CompactAttempts& attempts,
+                                  quint32 (CompactAttempts::*numberAt)(std::size_t) const)
 {
-    QHash<QString, int> distinct;
-    QStringList texts;
-    std::vector<int> textOfRow;
-    textOfRow.reserve(attempts.size());
-    for (const Attempt& attempt : attempts) {
-        const QString text = textOf(attempt);
-        auto found = distinct.find(text);
-        if (found == distinct.end()) {
-            found = distinct.insert(text, int(texts.size()));
-            texts << text;
-        }
-        textOfRow.push_back(*found);
-    }
+    const QList<QString>& texts = attempts.texts();
     std::vector<int> order(std::size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&texts](int one, int other) {
@@ -76,9 +60,9 @@ std::vector<double> placesOfTexts(const std::deque<Attempt>& attempts,
         placeOfText[std::size_t(order[i])] = place;
     }
     std::vector<double> places;
-    places.reserve(textOfRow.size());
-    for (const int text : textOfRow)
-        places.push_back(placeOfText[std::size_t(text)]);
+    places.reserve(attempts.size());
+    for (std::size_t i = 0; i < attempts.size(); ++i)
+        places.push_back(placeOfText[(attempts.*numberAt)(i)]);
     return places;
 }
 
@@ -143,13 +127,14 @@ AttemptTableModel::AttemptTableModel(QObject* parent)
 void AttemptTableModel::setAttempts(QList<Attempt> attempts)
 {
     beginResetModel();
-    m_attempts.assign(std::make_move_iterator(attempts.begin()),
-                      std::make_move_iterator(attempts.end()));
+    m_attempts.clear();
+    for (const Attempt& attempt : attempts)
+        m_attempts.pushBack(attempt);
     renumber();
     m_inTime.clear();
     m_solved.clear();
-    m_inTime.addAll(m_attempts);
-    m_solved.addAll(m_attempts);
+    m_inTime.addAll(attempts);
+    m_solved.addAll(attempts);
     putInOrder();
     endResetModel();
 }
@@ -158,15 +143,16 @@ void AttemptTableModel::append(const QList<Attempt>& older)
 {
     if (older.isEmpty())
         return;
-    const bool olderThanAll = (m_attempts.empty() || newerThan(m_attempts.back(), older.front()))
-                              && std::is_sorted(older.begin(), older.end(), newerThan);
+    const bool olderThanAll
+        = (m_attempts.empty() || newerThan(m_attempts.at(m_attempts.size() - 1), older.front()))
+          && std::is_sorted(older.begin(), older.end(), newerThan);
     if (!olderThanAll) {
         insertInOrder(older);
         return;
     }
     for (const Attempt& attempt : older) {
         m_keyOfId.insert(attempt.id, m_front + Key(m_attempts.size()));
-        m_attempts.push_back(attempt);
+        m_attempts.pushBack(attempt);
     }
     m_keyOfId.reserve(qsizetype(m_attempts.size()) + RoomForNewAttempts);
     m_inTime.addAll(older);
@@ -186,12 +172,12 @@ void AttemptTableModel::add(const Attempt& attempt)
 {
     if (m_keyOfId.contains(attempt.id))
         return;
-    if (!m_attempts.empty() && !newerThan(attempt, m_attempts.front())) {
+    if (!m_attempts.empty() && !newerThan(attempt, m_attempts.at(0))) {
         insertInOrder({attempt});
         return;
     }
     // The common case, the attempt just begun: before all others, no other key changing.
-    m_attempts.push_front(attempt);
+    m_attempts.pushFront(attempt);
     m_keyOfId.insert(attempt.id, --m_front);
     m_inTime.add(attempt);
     m_solved.add(attempt);
@@ -214,7 +200,7 @@ void AttemptTableModel::update(const Attempt& attempt)
 void AttemptTableModel::setNote(qint64 id, const QString& note)
 {
     const auto key = m_keyOfId.constFind(id);
-    if (key == m_keyOfId.constEnd() || attemptOf(*key).note == note)
+    if (key == m_keyOfId.constEnd() || m_attempts.noteAt(indexOf(*key)) == note)
         return;
     changeAttempt(id, Note, Note, [&note](Attempt& known) { known.note = note; });
 }
@@ -243,12 +229,9 @@ void AttemptTableModel::remove(const QList<qint64>& ids)
     }
     if (removed.isEmpty())
         return;
-    std::erase_if(m_attempts, [this, &removed](const Attempt& attempt) {
-        if (!removed.contains(attempt.id))
-            return false;
+    m_attempts.removeIds(removed, [this](const Attempt& attempt) {
         m_inTime.remove(attempt);
         m_solved.remove(attempt);
-        return true;
     });
     renumber();
 }
@@ -263,9 +246,14 @@ void AttemptTableModel::clear()
     setAttempts({});
 }
 
-const Attempt& AttemptTableModel::attemptAt(int row) const
+Attempt AttemptTableModel::attemptAt(int row) const
 {
     return attemptOf(m_keyOfId.value(m_order[std::size_t(row)]));
+}
+
+QDateTime AttemptTableModel::beganAt(int row) const
+{
+    return m_attempts.beganAt(indexOf(m_keyOfId.value(m_order[std::size_t(row)])));
 }
 
 std::optional<int> AttemptTableModel::rowOf(qint64 id) const
@@ -279,7 +267,7 @@ std::optional<int> AttemptTableModel::rowOf(qint64 id) const
 // The rows are in order: the attempt's row is where it would go.
 std::optional<int> AttemptTableModel::rowOfKey(Key key) const
 {
-    const Attempt& attempt = attemptOf(key);
+    const Attempt attempt = attemptOf(key);
     const int row = rowFor(attempt);
     if (row < rowCount() && m_order[std::size_t(row)] == attempt.id)
         return row;
@@ -290,8 +278,7 @@ int AttemptTableModel::rowFor(const Attempt& attempt) const
 {
     const auto place = std::lower_bound(
         m_order.begin(), m_order.end(), attempt, [this](qint64 shownId, const Attempt& other) {
-            const Attempt& shown = attemptOf(m_keyOfId.value(shownId));
-            return shownBefore(shown, other);
+            return shownBefore(attemptOf(m_keyOfId.value(shownId)), other);
         });
     return int(place - m_order.begin());
 }
@@ -300,14 +287,18 @@ QList<Attempt> AttemptTableModel::attemptsBetween(const QDateTime& from, const Q
 {
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 toMs = to.toMSecsSinceEpoch();
-    const auto first = std::partition_point(
-        m_attempts.begin(), m_attempts.end(),
-        [toMs](const Attempt& attempt) { return attempt.began.toMSecsSinceEpoch() >= toMs; });
+    const auto indices = std::views::iota(std::size_t(0), m_attempts.size());
+    const auto first = std::ranges::partition_point(
+        indices, [this, toMs](std::size_t i) { return m_attempts.beganMsAt(i) >= toMs; });
     const auto last
-        = std::partition_point(first, m_attempts.end(), [fromMs](const Attempt& attempt) {
-              return attempt.began.toMSecsSinceEpoch() >= fromMs;
+        = std::ranges::partition_point(first, indices.end(), [this, fromMs](std::size_t i) {
+              return m_attempts.beganMsAt(i) >= fromMs;
           });
-    return QList<Attempt>(first, last);
+    QList<Attempt> between;
+    between.reserve(qsizetype(last - first));
+    for (auto i = first; i != last; ++i)
+        between << m_attempts.at(*i);
+    return between;
 }
 
 AttemptStatistics AttemptTableModel::allDaysStatistics() const
@@ -362,21 +353,22 @@ std::vector<double> AttemptTableModel::sortKeys() const
     std::vector<double> keys;
     keys.reserve(m_attempts.size());
     const auto each = [this, &keys](auto value) {
-        for (const Attempt& attempt : m_attempts)
-            keys.push_back(double(value(attempt)));
+        for (std::size_t i = 0; i < m_attempts.size(); ++i)
+            keys.push_back(double((m_attempts.*value)(i)));
     };
     switch (m_sortColumn) {
     case Began:
-        each([](const Attempt& attempt) { return attempt.began.toMSecsSinceEpoch(); });
+        for (std::size_t i = 0; i < m_attempts.size(); ++i)
+            keys.push_back(double(m_attempts.beganMsAt(i)));
         break;
     case Length:
-        each([](const Attempt& attempt) { return attempt.lengthSeconds; });
+        each(&CompactAttempts::lengthAt);
         break;
     case Used:
-        each([](const Attempt& attempt) { return attempt.usedSeconds; });
+        each(&CompactAttempts::usedAt);
         break;
     case Overtime:
-        each([](const Attempt& attempt) { return attempt.overtimeSeconds; });
+        each(&CompactAttempts::overtimeAt);
         break;
     case Result: {
         QHash<AttemptResult, int> places;
@@ -388,19 +380,20 @@ std::vector<double> AttemptTableModel::sortKeys() const
                          < 0;
             places.insert(row.result, place);
         }
-        each([&places](const Attempt& attempt) { return places.value(attempt.result); });
+        for (std::size_t i = 0; i < m_attempts.size(); ++i)
+            keys.push_back(places.value(m_attempts.resultAt(i)));
         break;
     }
     case ProblemLabel:
-        return placesOfTexts(m_attempts, &labelOf);
+        return placesOfTexts(m_attempts, &CompactAttempts::labelNumberAt);
     case ProblemGenre:
-        each(&genrePlaceOf);
+        each(&CompactAttempts::genrePlaceAt);
         break;
     case ProblemOutcome:
-        each(&outcomePlaceOf);
+        each(&CompactAttempts::outcomePlaceAt);
         break;
     case Note:
-        return placesOfTexts(m_attempts, &noteOf);
+        return placesOfTexts(m_attempts, &CompactAttempts::noteNumberAt);
     default:
         keys.assign(m_attempts.size(), 0.0);
     }
@@ -421,8 +414,8 @@ void AttemptTableModel::putInOrder()
     // Read in the log's order, the ids are taken in the rows' order from a short copy of them.
     std::vector<qint64> ids;
     ids.reserve(m_attempts.size());
-    for (const Attempt& attempt : m_attempts)
-        ids.push_back(attempt.id);
+    for (std::size_t i = 0; i < m_attempts.size(); ++i)
+        ids.push_back(m_attempts.idAt(i));
     m_order.clear();
     for (const std::size_t row : rows)
         m_order.push_back(ids[row]);
@@ -434,7 +427,7 @@ void AttemptTableModel::renumber()
     m_keyOfId.clear();
     m_keyOfId.reserve(qsizetype(m_attempts.size()) + RoomForNewAttempts);
     for (std::size_t i = 0; i < m_attempts.size(); ++i)
-        m_keyOfId.insert(m_attempts[i].id, Key(i));
+        m_keyOfId.insert(m_attempts.idAt(i), Key(i));
 }
 
 // The attempts not held yet go in at their places in the log's order, then each takes its row.
@@ -448,10 +441,10 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
     if (coming.isEmpty())
         return;
     for (const Attempt& attempt : coming) {
-        const auto place = std::partition_point(
-            m_attempts.begin(), m_attempts.end(),
-            [&attempt](const Attempt& held) { return newerThan(held, attempt); });
-        m_attempts.insert(place, attempt);
+        const auto place = std::ranges::partition_point(
+            std::views::iota(std::size_t(0), m_attempts.size()),
+            [this, &attempt](std::size_t i) { return newerThan(m_attempts.at(i), attempt); });
+        m_attempts.insert(*place, attempt);
         m_inTime.add(attempt);
         m_solved.add(attempt);
     }
@@ -471,10 +464,12 @@ void AttemptTableModel::changeAttempt(qint64 id, int firstColumn, int lastColumn
     const std::optional<int> row = rowOf(id);
     if (!row)
         return;
-    Attempt& attempt = attemptOf(m_keyOfId.value(id));
+    const Key key = m_keyOfId.value(id);
+    Attempt attempt = attemptOf(key);
     m_inTime.remove(attempt);
     m_solved.remove(attempt);
     change(attempt);
+    m_attempts.set(indexOf(key), attempt);
     m_inTime.add(attempt);
     m_solved.add(attempt);
     rowChanged(*row, firstColumn, lastColumn);
@@ -561,7 +556,7 @@ QVariant AttemptTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Attempt& attempt = attemptAt(index.row());
+    const Attempt attempt = attemptAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return textOf(attempt, index.column());
@@ -665,9 +660,10 @@ bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     if (index.column() != Note)
         return editProblem(index.row(), index.column(), value);
-    const qint64 id = attemptAt(index.row()).id;
+    const Attempt attempt = attemptAt(index.row());
+    const qint64 id = attempt.id;
     const QString note = value.toString();
-    if (note == attemptAt(index.row()).note)
+    if (note == attempt.note)
         return true;
     changeAttempt(id, Note, Note, [&note](Attempt& known) { known.note = note; });
     Q_EMIT noteEdited(id, note);
@@ -678,7 +674,7 @@ bool AttemptTableModel::setData(const QModelIndex& index, const QVariant& value,
 // label, genre "other" and not marked tells nothing, and is taken away.
 bool AttemptTableModel::editProblem(int row, int column, const QVariant& value)
 {
-    const Attempt& attempt = attemptAt(row);
+    const Attempt attempt = attemptAt(row);
     Problem problem = attempt.problem.value_or(Problem{});
     if (column == ProblemLabel) {
         problem.label = value.toString().trimmed();

@@ -2,6 +2,7 @@
 
 #include "attemptlog/attempt.h"
 #include "attemptlog/attemptstatistics.h"
+#include "compactattempts.h"
 #include "intimetimes.h"
 #include "language/texttable.h"
 #include "solvedtimes.h"
@@ -65,8 +66,9 @@ public:
     void clear();
 
     // Newest first, whatever the order shown.
-    const std::deque<Attempt>& attempts() const { return m_attempts; }
-    const Attempt& attemptAt(int row) const;
+    const CompactAttempts& attempts() const { return m_attempts; }
+    Attempt attemptAt(int row) const;
+    QDateTime beganAt(int row) const;
     std::optional<int> rowOf(qint64 id) const;
     // Those begun from the first moment up to the second, newest first.
     QList<Attempt> attemptsBetween(const QDateTime& from, const QDateTime& to) const;
@@ -105,8 +107,8 @@ private:
     QString textOf(const Attempt& attempt, int column) const;
     QVariant valueOf(const Attempt& attempt, int column) const;
     static QVariant editValueOf(const Attempt& attempt, int column);
-    const Attempt& attemptOf(Key key) const { return m_attempts[std::size_t(key - m_front)]; }
-    Attempt& attemptOf(Key key) { return m_attempts[std::size_t(key - m_front)]; }
+    std::size_t indexOf(Key key) const { return std::size_t(key - m_front); }
+    Attempt attemptOf(Key key) const { return m_attempts.at(indexOf(key)); }
     // Whether the first is shown above the second in the order chosen.
     bool shownBefore(const Attempt& one, const Attempt& other) const;
     int compareValues(const Attempt& one, const Attempt& other) const;
@@ -123,7 +125,7 @@ private:
 
     // Newest first: of two begun at the same moment, the later stored first. Kept where they
     // are read to, so that a new attempt goes in before them without moving any.
-    std::deque<Attempt> m_attempts;
+    CompactAttempts m_attempts;
     Key m_front = 0;
     QHash<qint64, Key> m_keyOfId;
     // The ids of the rows shown, in their order.

@@ -4,6 +4,7 @@
 
 #include <QSortFilterProxyModel>
 #include <QTest>
+#include <cmath>
 
 using namespace tavesko;
 
@@ -107,6 +108,33 @@ QStringList plainlySorted(const QList<Attempt>& attempts, int column, Qt::SortOr
     return rowsOf(proxy);
 }
 
+// Newest first: what the model keeps of an attempt in few bytes, each field at its edges. A round's
+// attempts share their length and round, two share a note, two lengths differ only in their sign,
+// a problem without a label is not none, a moment kept in local time and one not known.
+QList<Attempt> wholeFixture()
+{
+    using R = AttemptResult;
+    Attempt local = attempt(31, QDateTime(QDate(2026, 10, 25), QTime(2, 30, 0, 7), Qt::LocalTime),
+                            90, 95.125, R::OverTime, QStringLiteral("same"));
+    local.overtimeSeconds = 5.125;
+    Attempt inSet = attempt(32, utc(10, 24, 9, 0), 90, 30, R::InTime, QStringLiteral("same"),
+                            problem(QStringLiteral("Set A 3"), Genre::MateIn3, Outcome::Solved));
+    inSet.roundId = 7;
+    inSet.setPlace = SetPlace{.setId = 3, .cycle = 2, .position = 5};
+    Attempt ofRound = attempt(33, utc(10, 24, 8, 0), 90, 40, R::Interrupted, {},
+                              problem({}, Genre::Other, Outcome::NotSolved));
+    ofRound.roundId = 7;
+    Attempt noLength = attempt(34, utc(10, 23, 8, 0), -0.0, 1e-9, R::InTime);
+    Attempt zeroLength = attempt(35, utc(10, 23, 7, 0), 0.0, 0, R::Open);
+    Attempt unknownMoment = attempt(36, QDateTime(), 60, 20, R::InTime, QStringLiteral("lost"));
+    return {local, inSet, ofRound, noLength, zeroLength, unknownMoment};
+}
+
+bool sameAttempt(const Attempt& one, const Attempt& other)
+{
+    return one == other && std::signbit(one.lengthSeconds) == std::signbit(other.lengthSeconds);
+}
+
 } // namespace
 
 class TestAttemptTableModel : public QObject {
@@ -121,6 +149,8 @@ private Q_SLOTS:
     void figuresOfAllDaysFollowEachChange();
     void olderAttemptsAppendedAsIfReadWhole_data();
     void olderAttemptsAppendedAsIfReadWhole();
+    void attemptsComeBackWhole_data();
+    void attemptsComeBackWhole();
 };
 
 void TestAttemptTableModel::sortsAsThePlainProxy_data()
@@ -287,6 +317,59 @@ void TestAttemptTableModel::olderAttemptsAppendedAsIfReadWhole()
     model.append(all.mid(7));
     QCOMPARE(rowsOf(model), plainlySorted(all, column, order));
     QCOMPARE(model.allDaysStatistics(), statisticsOf(all, std::nullopt));
+}
+
+void TestAttemptTableModel::attemptsComeBackWhole_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way :
+         {"read whole", "read in pieces", "begun one by one", "deleted and undone"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// However an attempt goes in, the model gives it back as it went in, and a change to one attempt
+// leaves those that share its texts, length or round as they were.
+void TestAttemptTableModel::attemptsComeBackWhole()
+{
+    QFETCH(QString, way);
+    QList<Attempt> now = wholeFixture();
+    AttemptTableModel model;
+    model.setResultWords(englishResults());
+    if (way == QLatin1String("read whole") || way == QLatin1String("deleted and undone"))
+        model.setAttempts(now);
+    if (way == QLatin1String("read in pieces")) {
+        model.setAttempts(now.mid(0, 2));
+        model.append(now.mid(2, 1));
+        model.append(now.mid(3));
+    }
+    if (way == QLatin1String("begun one by one"))
+        for (qsizetype i = now.size() - 1; i >= 0; --i)
+            model.add(now[i]);
+    if (way == QLatin1String("deleted and undone")) {
+        model.remove({31, 33, 36});
+        model.restore({now[0], now[2], now[5]});
+    }
+    const auto check = [&](const char* step) {
+        QCOMPARE(model.rowCount(), int(now.size()));
+        for (const Attempt& expected : now)
+            if (!sameAttempt(model.attemptAt(model.rowOf(expected.id).value_or(0)), expected))
+                QFAIL(qPrintable(
+                    QStringLiteral("%1: attempt %2").arg(QLatin1String(step)).arg(expected.id)));
+    };
+    check("in");
+    model.setNote(31, QStringLiteral("other"));
+    now[0].note = QStringLiteral("other");
+    check("a note shared no more");
+    Attempt stopped = now[2];
+    stopped.usedSeconds = 77;
+    stopped.result = AttemptResult::InTime;
+    stopped.problem = problem(QStringLiteral("Set A 3"), Genre::Study, Outcome::Solved);
+    model.update(stopped);
+    now[2] = stopped;
+    check("an attempt of a round stopped");
+    model.setProblem(32, std::nullopt);
+    now[1].problem = std::nullopt;
+    check("a problem taken away");
 }
 
 QTEST_MAIN(TestAttemptTableModel)
