@@ -556,16 +556,16 @@ QVariant AttemptTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Attempt attempt = attemptAt(index.row());
+    // A view asks for a dozen roles of each cell it draws: the attempt is made only for its values.
     switch (role) {
     case Qt::DisplayRole:
-        return textOf(attempt, index.column());
+        return textOf(attemptAt(index.row()), index.column());
     case Qt::EditRole:
-        return editValueOf(attempt, index.column());
+        return editValueOf(attemptAt(index.row()), index.column());
     case SortRole:
-        return valueOf(attempt, index.column());
+        return valueOf(attemptAt(index.row()), index.column());
     case IdRole:
-        return attempt.id;
+        return m_order[std::size_t(index.row())];
     case Qt::TextAlignmentRole:
         if (index.column() == Length || index.column() == Used || index.column() == Overtime)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));

@@ -2,8 +2,11 @@
 
 namespace tavesko {
 
+// Most attempts have no note: theirs is not looked up.
 quint32 CompactAttempts::Texts::numberOf(const QString& text)
 {
+    if (text.isEmpty())
+        return 0;
     const auto found = numbers.constFind(text);
     if (found != numbers.constEnd())
         return *found;
@@ -64,6 +67,7 @@ void CompactAttempts::clear()
     m_texts.clear();
     m_contexts = {Context{}};
     m_contextNumbers = {{Context{}, 0}};
+    m_lastContext = 0;
 }
 
 void CompactAttempts::pushBack(const Attempt& attempt)
@@ -136,13 +140,16 @@ quint32 CompactAttempts::contextOf(const Attempt& attempt)
                           .roundId = attempt.roundId,
                           .setPlace = attempt.setPlace.value_or(SetPlace{}),
                           .hasSetPlace = attempt.setPlace.has_value()};
+    // Attempts read one after another mostly ran in the same round at the same length.
+    if (m_contexts[m_lastContext] == context)
+        return m_lastContext;
     const auto found = m_contextNumbers.constFind(context);
     if (found != m_contextNumbers.constEnd())
-        return *found;
-    const auto number = quint32(m_contexts.size());
+        return m_lastContext = *found;
+    m_lastContext = quint32(m_contexts.size());
     m_contexts.push_back(context);
-    m_contextNumbers.insert(context, number);
-    return number;
+    m_contextNumbers.insert(context, m_lastContext);
+    return m_lastContext;
 }
 
 } // namespace tavesko

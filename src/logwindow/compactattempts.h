@@ -112,6 +112,7 @@ private:
     Texts m_texts;
     std::vector<Context> m_contexts{Context{}};
     QHash<Context, quint32> m_contextNumbers{{Context{}, 0}};
+    quint32 m_lastContext = 0;
 };
 
 } // namespace tavesko
