@@ -8,6 +8,7 @@
 #include "loggenerator.h"
 #include "logwindow/setspage.h"
 #include "sqlitestore/sqliteattemptstore.h"
+#include "toolkit/notifier.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -24,6 +25,14 @@
 using namespace tavesko;
 
 namespace {
+
+// The page is only read here: no set is deleted, so nothing is asked.
+class SilentNotifier final : public Notifier {
+public:
+    void messageBox(QWidget*, const QString&, const QString&) override {}
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    void beep() override {}
+};
 
 constexpr int Problems = 1000;
 constexpr int Cycles = 10;
@@ -86,7 +95,8 @@ int main(int argc, char** argv)
     bench::generateLog(path, Problems * Cycles);
 
     AttemptLog log(path, &makeSqliteAttemptStore);
-    SetsPage page(log, nullptr);
+    SilentNotifier notifier;
+    SetsPage page(log, notifier, nullptr);
     page.resize(PageSize);
     qint64 setId = 0;
     QList<Attempt> attempts;
