@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs one cross-built test program under Wine and exits with the program's exit status. The
 # first program of a test run makes the prefix, with one wineserver that the programs after it
-# share and that ends half a minute after the last. The programs draw on Qt's offscreen platform
-# and need no display. With TZ set, Wine sets the Windows zone from it, and the program runs
-# through SYSTEMZONE.exe (systemzone.cpp), so that it sees that zone alone, as on Windows.
+# share and that ends half a minute after the last; the runs in a zone have a prefix of their own.
+# The programs draw on Qt's offscreen platform and need no display. With TZ set, Wine sets the
+# Windows zone from it, and the program runs through SYSTEMZONE.exe (systemzone.cpp), so that it
+# sees that zone alone, as on Windows.
 #   wine-run.sh PREFIX SYSTEMZONE.exe PROGRAM.exe [ARGUMENT...]
 set -uo pipefail
 source "$(dirname "$0")/wine-common.sh"
@@ -11,6 +12,11 @@ source "$(dirname "$0")/wine-common.sh"
 prefix=$1
 systemzone=$2
 shift 2
+# The wineserver tells every program of its prefix the zone it started in: a run in a zone of its
+# own gets a prefix, and so a wineserver, of its own, or the runs beside it would take its zone.
+if [ -n "${TZ:-}" ]; then
+    prefix=$prefix-${TZ//\//_}
+fi
 # Wine starts any program other than a Windows one apart, returns at once without its result and
 # exits with a status of its own: such a check would pass whatever it found.
 [ "$(head -c 2 "$1" 2>/dev/null)" = MZ ] || fail "$1 is no Windows program: it runs without Wine"
