@@ -55,6 +55,19 @@ end_program() {
     wait "$1" 2>/dev/null || true
 }
 
+# Starts the program in <out>, its pelmo.ini holding the given settings, with a home of its own so
+# that its log is where a user's would be; sets pid to the program's and window to its main
+# window, found by its title among the shown ones, as Qt keeps a hidden one of the same title.
+start_in_home() {
+    local settings=$1 title=$2 out=$3
+    mkdir -p "$work/$out/home"
+    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
+    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
+        >/dev/null 2>&1 &
+    pid=$!
+    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+}
+
 shoot() {
     local settings=$1 title=$2 entry=$3 out=$4
     mkdir -p "$work/$out"
@@ -97,15 +110,8 @@ attempt() {
 # The attempt log window after a short run of problems, its log in a data folder of its own.
 shoot_log() {
     local settings=$1 title=$2 log_title=$3 log_key=$4 problem_title=$5 out=$6
-    # A home of its own, so that the window shows the log where a user's would be.
-    mkdir -p "$work/$out/home"
-    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
-        >/dev/null 2>&1 &
-    local pid=$!
-    local window
-    # Only a shown window: Qt keeps a hidden one of the same title beside it.
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    local pid window
+    start_in_home "$settings" "$title" "$out"
     # Near the screen's left edge, so that the log window opens beside it at its own size.
     xdotool windowmove --sync "$window" 20 40
     # The entry box and the Stop button, in the window's own pixels below its menu bar.
@@ -148,13 +154,8 @@ shoot_log() {
 # The score sheet of a national final's second round, both problems done early, half filled in.
 shoot_sheet() {
     local settings=$1 title=$2 round_key=$3 sheet_title=$4 half=$5 out=$6
-    mkdir -p "$work/$out/home"
-    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
-        >/dev/null 2>&1 &
-    local pid=$!
-    local window
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    local pid window
+    start_in_home "$settings" "$title" "$out"
     xdotool windowactivate --sync "$window"
     xdotool key alt+o
     sleep 0.3
@@ -298,23 +299,15 @@ SQL
 # the log in the program's own layout; the given step readies the page before it is shot.
 shoot_page() {
     local seed=$1 ready=$2 settings=$3 title=$4 log_title=$5 log_key=$6 tab_key=$7 out=$8
-    local home="$work/$out/home"
-    mkdir -p "$home"
-    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    local run=(env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$program")
-    "${run[@]}" >/dev/null 2>&1 &
-    local pid=$!
-    local window
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    local pid window
+    start_in_home "$settings" "$title" "$out"
     xdotool windowmove --sync "$window" 20 40
     entry_x=160 entry_y=110 stop_x=76 stop_y=170
     attempt "$window" 2
     end_program "$pid"
-    "$seed" "$home/.local/share/tavesko/attempts.sqlite"
+    "$seed" "$work/$out/home/.local/share/tavesko/attempts.sqlite"
 
-    "${run[@]}" >/dev/null 2>&1 &
-    pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    start_in_home "$settings" "$title" "$out"
     xdotool windowmove --sync "$window" 20 40
     xdotool windowactivate --sync "$window"
     xdotool key alt+o
@@ -352,13 +345,8 @@ as_opened() {
 # a middle one and the whole screen; the main window stays where it is, beside it.
 shoot_large() {
     local settings=$1 title=$2 display_key=$3 out=$4
-    mkdir -p "$work/$out/home"
-    printf '%s\r\n' "$settings" >"$work/$out/pelmo.ini"
-    env -C "$work/$out" -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/$out/home" "$program" \
-        >/dev/null 2>&1 &
-    local pid=$!
-    local window
-    window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    local pid window
+    start_in_home "$settings" "$title" "$out"
     xdotool windowactivate --sync "$window"
     xdotool key alt+o
     sleep 0.3
