@@ -9,8 +9,9 @@
 //   statistics of all days: the window's asking for their figures, once it has every attempt;
 //   recording: Start and Stop of attempts with the window open, the window thread's share of each
 //     change (handing it to the log, then taking in the log's report of it), as p99;
-//   memory: a process of its own opens the window on the log and on an empty log (VmRSS once the
-//     first screen is drawn, and its peak);
+//   memory: a process of its own opens the window on the log and on an empty log: VmRSS once
+//     every attempt is in the table, then once the log has answered all the window asked for (its
+//     rounds and sets too) and the window has taken it in, and the peak;
 //   file size per attempt.
 // Prints one JSON object:
 //   tavesko_bench_logatscale [--sizes 1000,100000,500000] [--runs N] [--folder DIR]
@@ -122,6 +123,14 @@ public:
         shown.allRowsMs = millisecondsSince(clock);
         QObject::disconnect(connection);
         return shown;
+    }
+
+    // Until the log's thread has done the jobs asked of it, and the window has taken in their
+    // answers.
+    void settle()
+    {
+        m_log.waitForWrites();
+        QCoreApplication::processEvents();
     }
 
     // One step, until the window is drawn again.
@@ -261,8 +270,11 @@ int memoryOnly(const QString& path, int rows)
 {
     OpenWindow open(path);
     open.show(rows);
+    const auto [rowsRss, rowsPeak] = memoryKib();
+    open.settle();
     const auto [rss, peak] = memoryKib();
-    std::printf("{\"rss_kib\": %lld, \"peak_kib\": %lld}\n", rss, peak);
+    std::printf("{\"rss_kib\": %lld, \"peak_kib\": %lld, \"rows_rss_kib\": %lld}\n", rss, peak,
+                rowsRss);
     return 0;
 }
 

@@ -646,8 +646,14 @@ def log_at_scale_rows(scale):
         timed("day_ms", "step, change the day", "<= 100 ms", 100)
         timed("statistics_ms", "statistics of all days", "<= 100 ms", 100)
         timed("recording_us", "recording, window open, p99", "p99 < 1000 us", 1000, "us", "p99")
+        if "rows_rss_kib" in figures["memory"]:
+            rows_extra = figures["memory"]["rows_rss_kib"] / MIB - empty_mib
+            rows.append((f"{name}: memory, every attempt in the table",
+                         f"{figures['memory']['rows_rss_kib'] / MIB:.1f} MiB",
+                         f"{empty_mib:.1f} MiB, empty log", f"{rows_extra:+.1f} MiB", "", ""))
         extra = figures["memory"]["rss_kib"] / MIB - empty_mib
-        rows.append((f"{name}: memory, window open", f"{figures['memory']['rss_kib'] / MIB:.1f} MiB "
+        rows.append((f"{name}: memory, window open, rounds and sets in",
+                     f"{figures['memory']['rss_kib'] / MIB:.1f} MiB "
                      f"(peak {figures['memory']['peak_kib'] / MIB:.1f})",
                      f"{empty_mib:.1f} MiB, empty log", f"{extra:+.1f} MiB", "<= +50 MiB",
                      verdict(extra <= 50)))

@@ -1,5 +1,6 @@
 #include "attemptlog.h"
 
+#include "freedmemory.h"
 #include "unavailableattemptstore.h"
 
 #include <QDeadlineTimer>
@@ -120,6 +121,13 @@ void AttemptLog::requestAttemptsInPieces()
         if (first || !gathered.isEmpty())
             handOver(std::move(gathered));
         afterJob(store);
+    });
+}
+
+void AttemptLog::returnMemoryOnceAnswered()
+{
+    post([this](AttemptStore&) {
+        QMetaObject::invokeMethod(this, &returnFreedMemory, Qt::QueuedConnection);
     });
 }
 

@@ -149,12 +149,12 @@ QString optionalDuration(const std::optional<double>& seconds)
     return seconds ? durationText(*seconds) : QStringLiteral("\u2014");
 }
 
-QList<TrendSample> samplesOf(const CompactAttempts& attempts)
+QList<TrendSample> samplesOf(const AttemptTableModel& model)
 {
     QList<TrendSample> samples;
-    samples.reserve(qsizetype(attempts.size()));
-    for (std::size_t i = 0; i < attempts.size(); ++i)
-        samples << trendSampleOf(attempts.at(i));
+    samples.reserve(qsizetype(model.newestFirst().size()));
+    for (const CompactAttempts::Slot slot : model.newestFirst())
+        samples << trendSampleOf(model.attempts().at(slot));
     return samples;
 }
 
@@ -617,6 +617,7 @@ void AttemptLogWindow::showAndReload()
     m_services.log.requestAttemptsInPieces();
     m_services.log.requestRounds();
     m_services.log.requestSets();
+    m_services.log.returnMemoryOnceAnswered();
 }
 
 // The first time it opens: beside the main window, so that it covers none of it, narrowed to the
@@ -717,9 +718,8 @@ void AttemptLogWindow::fillDays()
         m_days->clear();
         m_listedDays.clear();
         std::optional<LocalDay> previous;
-        const CompactAttempts& attempts = m_model->attempts();
-        for (std::size_t i = 0; i < attempts.size(); ++i) {
-            const QDateTime began = attempts.beganAt(i);
+        for (const CompactAttempts::Slot slot : m_model->newestFirst()) {
+            const QDateTime began = m_model->attempts().beganAt(slot);
             if (previous && previous->holds(began))
                 continue;
             const QDate day = LocalDay::of(began);
@@ -793,7 +793,7 @@ void AttemptLogWindow::showDay()
 void AttemptLogWindow::showTrends()
 {
     if (m_pages->currentWidget() == m_trends)
-        m_trends->setSamples(samplesOf(m_model->attempts()));
+        m_trends->setSamples(samplesOf(*m_model));
 }
 
 // Newest first; none without a day.

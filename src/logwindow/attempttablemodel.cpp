@@ -12,12 +12,35 @@ namespace tavesko {
 
 namespace {
 
-// Newest first; of two begun at the same moment, the later stored.
-bool newerThan(const Attempt& one, const Attempt& other)
+using Slot = CompactAttempts::Slot;
+
+// When an attempt began, and its id.
+struct Age {
+    qint64 beganMs = 0;
+    qint64 id = 0;
+};
+
+Age ageOf(const Attempt& attempt)
 {
-    if (one.began != other.began)
-        return one.began > other.began;
+    return {attempt.began.isValid() ? attempt.began.toMSecsSinceEpoch() : 0, attempt.id};
+}
+
+Age ageOf(const CompactAttempts& attempts, Slot slot)
+{
+    return {attempts.beganMsAt(slot), attempts.idAt(slot)};
+}
+
+// Newest first; of two begun at the same moment, the later stored.
+bool newerThan(Age one, Age other)
+{
+    if (one.beganMs != other.beganMs)
+        return one.beganMs > other.beganMs;
     return one.id > other.id;
+}
+
+bool attemptNewerThan(const Attempt& one, const Attempt& other)
+{
+    return newerThan(ageOf(one), ageOf(other));
 }
 
 QString labelOf(const Attempt& attempt)
@@ -43,8 +66,8 @@ int compareNumbers(Number one, Number other)
 
 // Each text's place among the texts, whatever their case, equal texts in the same place: the
 // hundreds of thousands of rows are sorted on numbers, the texts compared once for each text.
-std::vector<double> placesOfTexts(const CompactAttempts& attempts,
-                                  quint32 (CompactAttempts::*numberAt)(std::size_t) const)
+std::vector<double> placesOfTexts(const CompactAttempts& attempts, const std::deque<Slot>& slots,
+                                  quint32 (CompactAttempts::*numberAt)(Slot) const)
 {
     const QList<QString>& texts = attempts.texts();
     std::vector<int> order(std::size_t(texts.size()));
@@ -60,9 +83,9 @@ std::vector<double> placesOfTexts(const CompactAttempts& attempts,
         placeOfText[std::size_t(order[i])] = place;
     }
     std::vector<double> places;
-    places.reserve(attempts.size());
-    for (std::size_t i = 0; i < attempts.size(); ++i)
-        places.push_back(placeOfText[(attempts.*numberAt)(i)]);
+    places.reserve(slots.size());
+    for (const Slot slot : slots)
+        places.push_back(placeOfText[(attempts.*numberAt)(slot)]);
     return places;
 }
 
@@ -113,10 +136,6 @@ std::vector<std::size_t> sortedOnNumbers(const std::vector<double>& keys, Qt::So
     return rows;
 }
 
-// The ids' table has room for more than the attempts of the longest day: it grows as the log is
-// read, not at a Start after.
-constexpr qsizetype RoomForNewAttempts = 1000;
-
 } // namespace
 
 AttemptTableModel::AttemptTableModel(QObject* parent)
@@ -128,9 +147,15 @@ void AttemptTableModel::setAttempts(QList<Attempt> attempts)
 {
     beginResetModel();
     m_attempts.clear();
-    for (const Attempt& attempt : attempts)
-        m_attempts.pushBack(attempt);
-    renumber();
+    m_newestFirst.clear();
+    m_byId.clear();
+    std::vector<Slot> slots;
+    slots.reserve(std::size_t(attempts.size()));
+    for (const Attempt& attempt : attempts) {
+        slots.push_back(m_attempts.add(attempt));
+        m_newestFirst.push_back(slots.back());
+    }
+    takeIds(std::move(slots));
     m_inTime.clear();
     m_solved.clear();
     m_inTime.addAll(attempts);
@@ -144,24 +169,26 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     if (older.isEmpty())
         return;
     const bool olderThanAll
-        = (m_attempts.empty() || newerThan(m_attempts.at(m_attempts.size() - 1), older.front()))
-          && std::is_sorted(older.begin(), older.end(), newerThan);
+        = (m_newestFirst.empty()
+           || newerThan(ageOf(m_attempts, m_newestFirst.back()), ageOf(older.front())))
+          && std::is_sorted(older.begin(), older.end(), attemptNewerThan);
     if (!olderThanAll) {
         insertInOrder(older);
         return;
     }
+    std::vector<Slot> slots;
+    slots.reserve(std::size_t(older.size()));
     for (const Attempt& attempt : older) {
-        m_keyOfId.insert(attempt.id, m_front + Key(m_attempts.size()));
-        m_attempts.pushBack(attempt);
+        slots.push_back(m_attempts.add(attempt));
+        m_newestFirst.push_back(slots.back());
     }
-    m_keyOfId.reserve(qsizetype(m_attempts.size()) + RoomForNewAttempts);
     m_inTime.addAll(older);
     m_solved.addAll(older);
     const int first = rowCount();
     const int last = first + int(older.size()) - 1;
     beginInsertRows({}, first, last);
-    for (const Attempt& attempt : older)
-        m_order.push_back(attempt.id);
+    m_order.insert(m_order.end(), slots.begin(), slots.end());
+    takeIds(std::move(slots));
     endInsertRows();
     // Newest first, they go below all others; in any other order, to their places.
     if (m_sortColumn != Began || m_sortOrder != Qt::DescendingOrder)
@@ -170,20 +197,22 @@ void AttemptTableModel::append(const QList<Attempt>& older)
 
 void AttemptTableModel::add(const Attempt& attempt)
 {
-    if (m_keyOfId.contains(attempt.id))
+    if (slotOf(attempt.id))
         return;
-    if (!m_attempts.empty() && !newerThan(attempt, m_attempts.at(0))) {
+    if (!m_newestFirst.empty()
+        && !newerThan(ageOf(attempt), ageOf(m_attempts, m_newestFirst.front()))) {
         insertInOrder({attempt});
         return;
     }
-    // The common case, the attempt just begun: before all others, no other key changing.
-    m_attempts.pushFront(attempt);
-    m_keyOfId.insert(attempt.id, --m_front);
+    // The common case, the attempt just begun: before all others.
+    const Slot slot = m_attempts.add(attempt);
+    m_newestFirst.push_front(slot);
+    takeIds({slot});
     m_inTime.add(attempt);
     m_solved.add(attempt);
-    const int row = rowFor(attempt);
+    const int row = rowFor(slot);
     beginInsertRows({}, row, row);
-    m_order.insert(m_order.begin() + row, attempt.id);
+    m_order.insert(m_order.begin() + row, slot);
     endInsertRows();
 }
 
@@ -199,16 +228,16 @@ void AttemptTableModel::update(const Attempt& attempt)
 
 void AttemptTableModel::setNote(qint64 id, const QString& note)
 {
-    const auto key = m_keyOfId.constFind(id);
-    if (key == m_keyOfId.constEnd() || m_attempts.noteAt(indexOf(*key)) == note)
+    const std::optional<Slot> slot = slotOf(id);
+    if (!slot || m_attempts.noteAt(*slot) == note)
         return;
     changeAttempt(id, Note, Note, [&note](Attempt& known) { known.note = note; });
 }
 
 void AttemptTableModel::setProblem(qint64 id, const std::optional<Problem>& problem)
 {
-    const auto key = m_keyOfId.constFind(id);
-    if (key == m_keyOfId.constEnd() || attemptOf(*key).problem == problem)
+    const std::optional<Slot> slot = slotOf(id);
+    if (!slot || m_attempts.at(*slot).problem == problem)
         return;
     changeAttempt(id, ProblemLabel, ProblemOutcome,
                   [&problem](Attempt& known) { known.problem = problem; });
@@ -217,23 +246,30 @@ void AttemptTableModel::setProblem(qint64 id, const std::optional<Problem>& prob
 // The rows go one by one, the attempts behind them once all are gone.
 void AttemptTableModel::remove(const QList<qint64>& ids)
 {
-    QSet<qint64> removed;
+    QSet<Slot> removed;
     for (const qint64 id : ids) {
-        const std::optional<int> row = rowOf(id);
-        if (!row || removed.contains(id))
+        const std::optional<Slot> slot = slotOf(id);
+        const std::optional<int> row = slot ? rowOfSlot(*slot) : std::nullopt;
+        if (!row || removed.contains(*slot))
             continue;
         beginRemoveRows({}, *row, *row);
         m_order.erase(m_order.begin() + *row);
         endRemoveRows();
-        removed.insert(id);
+        removed.insert(*slot);
     }
     if (removed.isEmpty())
         return;
-    m_attempts.removeIds(removed, [this](const Attempt& attempt) {
+    const auto isRemoved = [&removed](Slot slot) {
+        return removed.contains(slot);
+    };
+    std::erase_if(m_newestFirst, isRemoved);
+    std::erase_if(m_byId, isRemoved);
+    for (const Slot slot : removed) {
+        const Attempt attempt = m_attempts.at(slot);
         m_inTime.remove(attempt);
         m_solved.remove(attempt);
-    });
-    renumber();
+        m_attempts.release(slot);
+    }
 }
 
 void AttemptTableModel::restore(const QList<Attempt>& attempts)
@@ -248,38 +284,43 @@ void AttemptTableModel::clear()
 
 Attempt AttemptTableModel::attemptAt(int row) const
 {
-    return attemptOf(m_keyOfId.value(m_order[std::size_t(row)]));
+    return m_attempts.at(m_order[std::size_t(row)]);
 }
 
 QDateTime AttemptTableModel::beganAt(int row) const
 {
-    return m_attempts.beganAt(indexOf(m_keyOfId.value(m_order[std::size_t(row)])));
+    return m_attempts.beganAt(m_order[std::size_t(row)]);
 }
 
 std::optional<int> AttemptTableModel::rowOf(qint64 id) const
 {
-    const auto key = m_keyOfId.constFind(id);
-    if (key == m_keyOfId.constEnd())
+    const std::optional<Slot> slot = slotOf(id);
+    return slot ? rowOfSlot(*slot) : std::nullopt;
+}
+
+std::optional<AttemptTableModel::Slot> AttemptTableModel::slotOf(qint64 id) const
+{
+    const auto found = std::ranges::lower_bound(
+        m_byId, id, {}, [this](Slot slot) { return m_attempts.idAt(slot); });
+    if (found == m_byId.end() || m_attempts.idAt(*found) != id)
         return std::nullopt;
-    return rowOfKey(*key);
+    return *found;
 }
 
 // The rows are in order: the attempt's row is where it would go.
-std::optional<int> AttemptTableModel::rowOfKey(Key key) const
+std::optional<int> AttemptTableModel::rowOfSlot(Slot slot) const
 {
-    const Attempt attempt = attemptOf(key);
-    const int row = rowFor(attempt);
-    if (row < rowCount() && m_order[std::size_t(row)] == attempt.id)
+    const int row = rowFor(slot);
+    if (row < rowCount() && m_order[std::size_t(row)] == slot)
         return row;
     return std::nullopt;
 }
 
-int AttemptTableModel::rowFor(const Attempt& attempt) const
+int AttemptTableModel::rowFor(Slot slot) const
 {
-    const auto place = std::lower_bound(
-        m_order.begin(), m_order.end(), attempt, [this](qint64 shownId, const Attempt& other) {
-            return shownBefore(attemptOf(m_keyOfId.value(shownId)), other);
-        });
+    const auto place
+        = std::lower_bound(m_order.begin(), m_order.end(), slot,
+                           [this](Slot shown, Slot other) { return shownBefore(shown, other); });
     return int(place - m_order.begin());
 }
 
@@ -287,23 +328,21 @@ QList<Attempt> AttemptTableModel::attemptsBetween(const QDateTime& from, const Q
 {
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 toMs = to.toMSecsSinceEpoch();
-    const auto indices = std::views::iota(std::size_t(0), m_attempts.size());
     const auto first = std::ranges::partition_point(
-        indices, [this, toMs](std::size_t i) { return m_attempts.beganMsAt(i) >= toMs; });
-    const auto last
-        = std::ranges::partition_point(first, indices.end(), [this, fromMs](std::size_t i) {
-              return m_attempts.beganMsAt(i) >= fromMs;
-          });
+        m_newestFirst, [this, toMs](Slot slot) { return m_attempts.beganMsAt(slot) >= toMs; });
+    const auto last = std::partition_point(first, m_newestFirst.end(), [this, fromMs](Slot slot) {
+        return m_attempts.beganMsAt(slot) >= fromMs;
+    });
     QList<Attempt> between;
     between.reserve(qsizetype(last - first));
-    for (auto i = first; i != last; ++i)
-        between << m_attempts.at(*i);
+    for (auto slot = first; slot != last; ++slot)
+        between << m_attempts.at(*slot);
     return between;
 }
 
 AttemptStatistics AttemptTableModel::allDaysStatistics() const
 {
-    return m_inTime.statistics(int(m_attempts.size()));
+    return m_inTime.statistics(int(m_newestFirst.size()));
 }
 
 SolvingStatistics AttemptTableModel::solvingStatistics(double limitSeconds) const
@@ -311,55 +350,56 @@ SolvingStatistics AttemptTableModel::solvingStatistics(double limitSeconds) cons
     return m_solved.statistics(limitSeconds);
 }
 
-bool AttemptTableModel::shownBefore(const Attempt& one, const Attempt& other) const
+bool AttemptTableModel::shownBefore(Slot one, Slot other) const
 {
     const int compared = compareValues(one, other);
     if (compared != 0)
         return m_sortOrder == Qt::AscendingOrder ? compared < 0 : compared > 0;
-    return newerThan(one, other);
+    return newerThan(ageOf(m_attempts, one), ageOf(m_attempts, other));
 }
 
 // As a sort proxy compares the columns' values: texts whatever their case.
-int AttemptTableModel::compareValues(const Attempt& one, const Attempt& other) const
+int AttemptTableModel::compareValues(Slot one, Slot other) const
 {
+    const CompactAttempts& rows = m_attempts;
     switch (m_sortColumn) {
     case Began:
-        return compareNumbers(one.began.toMSecsSinceEpoch(), other.began.toMSecsSinceEpoch());
+        return compareNumbers(rows.beganMsAt(one), rows.beganMsAt(other));
     case Length:
-        return compareNumbers(one.lengthSeconds, other.lengthSeconds);
+        return compareNumbers(rows.lengthAt(one), rows.lengthAt(other));
     case Used:
-        return compareNumbers(one.usedSeconds, other.usedSeconds);
+        return compareNumbers(rows.usedAt(one), rows.usedAt(other));
     case Result:
-        return m_resultWords.value(one.result)
-            .compare(m_resultWords.value(other.result), Qt::CaseInsensitive);
+        return m_resultWords.value(rows.resultAt(one))
+            .compare(m_resultWords.value(rows.resultAt(other)), Qt::CaseInsensitive);
     case Overtime:
-        return compareNumbers(one.overtimeSeconds, other.overtimeSeconds);
+        return compareNumbers(rows.overtimeAt(one), rows.overtimeAt(other));
     case ProblemLabel:
-        return labelOf(one).compare(labelOf(other), Qt::CaseInsensitive);
+        return rows.labelAt(one).compare(rows.labelAt(other), Qt::CaseInsensitive);
     case ProblemGenre:
-        return compareNumbers(genrePlaceOf(one), genrePlaceOf(other));
+        return compareNumbers(rows.genrePlaceAt(one), rows.genrePlaceAt(other));
     case ProblemOutcome:
-        return compareNumbers(outcomePlaceOf(one), outcomePlaceOf(other));
+        return compareNumbers(rows.outcomePlaceAt(one), rows.outcomePlaceAt(other));
     case Note:
-        return one.note.compare(other.note, Qt::CaseInsensitive);
+        return rows.noteAt(one).compare(rows.noteAt(other), Qt::CaseInsensitive);
     default:
         return 0;
     }
 }
 
-// Each attempt's value in the sorted column as a number that orders as compareValues does.
+// Each attempt's value in the sorted column, newest first, as a number that orders as
+// compareValues does.
 std::vector<double> AttemptTableModel::sortKeys() const
 {
     std::vector<double> keys;
-    keys.reserve(m_attempts.size());
+    keys.reserve(m_newestFirst.size());
     const auto each = [this, &keys](auto value) {
-        for (std::size_t i = 0; i < m_attempts.size(); ++i)
-            keys.push_back(double((m_attempts.*value)(i)));
+        for (const Slot slot : m_newestFirst)
+            keys.push_back(double((m_attempts.*value)(slot)));
     };
     switch (m_sortColumn) {
     case Began:
-        for (std::size_t i = 0; i < m_attempts.size(); ++i)
-            keys.push_back(double(m_attempts.beganMsAt(i)));
+        each(&CompactAttempts::beganMsAt);
         break;
     case Length:
         each(&CompactAttempts::lengthAt);
@@ -380,12 +420,12 @@ std::vector<double> AttemptTableModel::sortKeys() const
                          < 0;
             places.insert(row.result, place);
         }
-        for (std::size_t i = 0; i < m_attempts.size(); ++i)
-            keys.push_back(places.value(m_attempts.resultAt(i)));
+        for (const Slot slot : m_newestFirst)
+            keys.push_back(places.value(m_attempts.resultAt(slot)));
         break;
     }
     case ProblemLabel:
-        return placesOfTexts(m_attempts, &CompactAttempts::labelNumberAt);
+        return placesOfTexts(m_attempts, m_newestFirst, &CompactAttempts::labelNumberAt);
     case ProblemGenre:
         each(&CompactAttempts::genrePlaceAt);
         break;
@@ -393,9 +433,9 @@ std::vector<double> AttemptTableModel::sortKeys() const
         each(&CompactAttempts::outcomePlaceAt);
         break;
     case Note:
-        return placesOfTexts(m_attempts, &CompactAttempts::noteNumberAt);
+        return placesOfTexts(m_attempts, m_newestFirst, &CompactAttempts::noteNumberAt);
     default:
-        keys.assign(m_attempts.size(), 0.0);
+        keys.assign(m_newestFirst.size(), 0.0);
     }
     return keys;
 }
@@ -411,23 +451,33 @@ void AttemptTableModel::putInOrder()
                         || m_sortColumn == Note;
     const std::vector<std::size_t> rows
         = places ? countedInPlaces(keys, m_sortOrder) : sortedOnNumbers(keys, m_sortOrder);
-    // Read in the log's order, the ids are taken in the rows' order from a short copy of them.
-    std::vector<qint64> ids;
-    ids.reserve(m_attempts.size());
-    for (std::size_t i = 0; i < m_attempts.size(); ++i)
-        ids.push_back(m_attempts.idAt(i));
     m_order.clear();
     for (const std::size_t row : rows)
-        m_order.push_back(ids[row]);
+        m_order.push_back(m_newestFirst[row]);
 }
 
-void AttemptTableModel::renumber()
+// New slots go among the others in the order of their ids: read newest first, a log's pieces
+// mostly go before all the others, and a new attempt after them.
+void AttemptTableModel::takeIds(std::vector<Slot> slots)
 {
-    m_front = 0;
-    m_keyOfId.clear();
-    m_keyOfId.reserve(qsizetype(m_attempts.size()) + RoomForNewAttempts);
-    for (std::size_t i = 0; i < m_attempts.size(); ++i)
-        m_keyOfId.insert(m_attempts.idAt(i), Key(i));
+    if (slots.empty())
+        return;
+    const auto byId = [this](Slot one, Slot other) {
+        return m_attempts.idAt(one) < m_attempts.idAt(other);
+    };
+    std::sort(slots.begin(), slots.end(), byId);
+    if (m_byId.empty() || byId(m_byId.back(), slots.front())) {
+        m_byId.insert(m_byId.end(), slots.begin(), slots.end());
+        return;
+    }
+    if (byId(slots.back(), m_byId.front())) {
+        m_byId.insert(m_byId.begin(), slots.begin(), slots.end());
+        return;
+    }
+    std::deque<Slot> merged;
+    std::merge(m_byId.begin(), m_byId.end(), slots.begin(), slots.end(), std::back_inserter(merged),
+               byId);
+    m_byId = std::move(merged);
 }
 
 // The attempts not held yet go in at their places in the log's order, then each takes its row.
@@ -435,24 +485,26 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
 {
     QList<Attempt> coming;
     for (const Attempt& attempt : attempts)
-        if (!m_keyOfId.contains(attempt.id)
+        if (!slotOf(attempt.id)
             && std::ranges::find(coming, attempt.id, &Attempt::id) == coming.end())
             coming << attempt;
     if (coming.isEmpty())
         return;
+    std::vector<Slot> slots;
     for (const Attempt& attempt : coming) {
-        const auto place = std::ranges::partition_point(
-            std::views::iota(std::size_t(0), m_attempts.size()),
-            [this, &attempt](std::size_t i) { return newerThan(m_attempts.at(i), attempt); });
-        m_attempts.insert(*place, attempt);
+        const auto place = std::ranges::partition_point(m_newestFirst, [this, &attempt](Slot slot) {
+            return newerThan(ageOf(m_attempts, slot), ageOf(attempt));
+        });
+        slots.push_back(m_attempts.add(attempt));
+        m_newestFirst.insert(place, slots.back());
         m_inTime.add(attempt);
         m_solved.add(attempt);
     }
-    renumber();
-    for (const Attempt& attempt : coming) {
-        const int row = rowFor(attempt);
+    takeIds(slots);
+    for (const Slot slot : slots) {
+        const int row = rowFor(slot);
         beginInsertRows({}, row, row);
-        m_order.insert(m_order.begin() + row, attempt.id);
+        m_order.insert(m_order.begin() + row, slot);
         endInsertRows();
     }
 }
@@ -461,28 +513,28 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
 void AttemptTableModel::changeAttempt(qint64 id, int firstColumn, int lastColumn,
                                       const std::function<void(Attempt&)>& change)
 {
-    const std::optional<int> row = rowOf(id);
+    const std::optional<Slot> slot = slotOf(id);
+    const std::optional<int> row = slot ? rowOfSlot(*slot) : std::nullopt;
     if (!row)
         return;
-    const Key key = m_keyOfId.value(id);
-    Attempt attempt = attemptOf(key);
+    Attempt attempt = m_attempts.at(*slot);
     m_inTime.remove(attempt);
     m_solved.remove(attempt);
     change(attempt);
-    m_attempts.set(indexOf(key), attempt);
+    m_attempts.set(*slot, attempt);
     m_inTime.add(attempt);
     m_solved.add(attempt);
     rowChanged(*row, firstColumn, lastColumn);
     if (m_sortColumn < firstColumn || m_sortColumn > lastColumn)
         return;
     m_order.erase(m_order.begin() + *row);
-    const int place = rowFor(attempt);
-    m_order.insert(m_order.begin() + *row, id);
+    const int place = rowFor(*slot);
+    m_order.insert(m_order.begin() + *row, *slot);
     if (place == *row)
         return;
     beginMoveRows({}, *row, *row, {}, place > *row ? place + 1 : place);
     m_order.erase(m_order.begin() + *row);
-    m_order.insert(m_order.begin() + place, id);
+    m_order.insert(m_order.begin() + place, *slot);
     endMoveRows();
 }
 
@@ -500,15 +552,16 @@ void AttemptTableModel::sort(int column, Qt::SortOrder order)
     }
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    QList<qint64> ids;
+    std::vector<Slot> slots;
+    slots.reserve(std::size_t(before.size()));
     for (const QModelIndex& index : before)
-        ids << m_order[std::size_t(index.row())];
+        slots.push_back(m_order[std::size_t(index.row())]);
     m_sortColumn = column;
     m_sortOrder = order;
     putInOrder();
     QModelIndexList after;
     for (qsizetype i = 0; i < before.size(); ++i)
-        after << index(rowOf(ids[i]).value_or(0), before[i].column());
+        after << index(rowOfSlot(slots[std::size_t(i)]).value_or(0), before[i].column());
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -522,7 +575,7 @@ void AttemptTableModel::setHeaders(const QStringList& headers)
 void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& words)
 {
     m_resultWords = words;
-    if (m_attempts.empty())
+    if (m_order.empty())
         return;
     Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
     // The words of another language may sort otherwise.
@@ -533,7 +586,7 @@ void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& word
 void AttemptTableModel::setLanguage(int LanguageFlag)
 {
     m_language = LanguageFlag;
-    if (!m_attempts.empty())
+    if (!m_order.empty())
         Q_EMIT dataChanged(index(0, ProblemGenre), index(rowCount() - 1, ProblemOutcome));
 }
 
@@ -565,7 +618,7 @@ QVariant AttemptTableModel::data(const QModelIndex& index, int role) const
     case SortRole:
         return valueOf(attemptAt(index.row()), index.column());
     case IdRole:
-        return m_order[std::size_t(index.row())];
+        return m_attempts.idAt(m_order[std::size_t(index.row())]);
     case Qt::TextAlignmentRole:
         if (index.column() == Length || index.column() == Used || index.column() == Overtime)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));

@@ -65,8 +65,11 @@ public:
     void restore(const QList<Attempt>& attempts);
     void clear();
 
-    // Newest first, whatever the order shown.
+    using Slot = CompactAttempts::Slot;
+    // Each attempt's values, by its slot.
     const CompactAttempts& attempts() const { return m_attempts; }
+    // The slots of the attempts newest first, whatever the order shown.
+    const std::deque<Slot>& newestFirst() const { return m_newestFirst; }
     Attempt attemptAt(int row) const;
     QDateTime beganAt(int row) const;
     std::optional<int> rowOf(qint64 id) const;
@@ -100,36 +103,31 @@ Q_SIGNALS:
     void problemEdited(qint64 id, const std::optional<tavesko::Problem>& problem);
 
 private:
-    // An attempt's place in m_attempts is its key less m_front: a new attempt put before all
-    // others takes the key below the first, so that no other key changes.
-    using Key = int;
-
     QString textOf(const Attempt& attempt, int column) const;
     QVariant valueOf(const Attempt& attempt, int column) const;
     static QVariant editValueOf(const Attempt& attempt, int column);
-    std::size_t indexOf(Key key) const { return std::size_t(key - m_front); }
-    Attempt attemptOf(Key key) const { return m_attempts.at(indexOf(key)); }
+    std::optional<Slot> slotOf(qint64 id) const;
     // Whether the first is shown above the second in the order chosen.
-    bool shownBefore(const Attempt& one, const Attempt& other) const;
-    int compareValues(const Attempt& one, const Attempt& other) const;
-    std::optional<int> rowOfKey(Key key) const;
-    int rowFor(const Attempt& attempt) const;
+    bool shownBefore(Slot one, Slot other) const;
+    int compareValues(Slot one, Slot other) const;
+    std::optional<int> rowOfSlot(Slot slot) const;
+    int rowFor(Slot slot) const;
     std::vector<double> sortKeys() const;
     void putInOrder();
-    void renumber();
+    void takeIds(std::vector<Slot> slots);
     void insertInOrder(const QList<Attempt>& attempts);
     void changeAttempt(qint64 id, int firstColumn, int lastColumn,
                        const std::function<void(Attempt&)>& change);
     void rowChanged(int row, int firstColumn, int lastColumn);
     bool editProblem(int row, int column, const QVariant& value);
 
-    // Newest first: of two begun at the same moment, the later stored first. Kept where they
-    // are read to, so that a new attempt goes in before them without moving any.
     CompactAttempts m_attempts;
-    Key m_front = 0;
-    QHash<qint64, Key> m_keyOfId;
-    // The ids of the rows shown, in their order.
-    std::deque<qint64> m_order;
+    // Newest first: of two begun at the same moment, the later stored first.
+    std::deque<Slot> m_newestFirst;
+    // In the order of their ids, to find an attempt the log names.
+    std::deque<Slot> m_byId;
+    // The rows shown, in their order.
+    std::deque<Slot> m_order;
     int m_sortColumn = Began;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     InTimeTimes m_inTime;

@@ -11,8 +11,11 @@ quint32 CompactAttempts::Texts::numberOf(const QString& text)
     if (found != numbers.constEnd())
         return *found;
     const auto number = quint32(texts.size());
-    texts << text;
-    numbers.insert(text, number);
+    // A copy of its own rather than a share of the text read: the pieces of a long log are read on
+    // the log's thread, and a text kept from each would hold all of their room.
+    const QString own(text.constData(), text.size());
+    texts << own;
+    numbers.insert(own, number);
     return number;
 }
 
@@ -22,72 +25,75 @@ void CompactAttempts::Texts::clear()
     numbers = {{QString(), 0}};
 }
 
-Attempt CompactAttempts::at(std::size_t index) const
+Attempt CompactAttempts::at(Slot slot) const
 {
-    return attemptOf(m_rows[index]);
+    return attemptOf(m_rows[slot]);
 }
 
-QDateTime CompactAttempts::beganAt(std::size_t index) const
+QDateTime CompactAttempts::beganAt(Slot slot) const
 {
-    const Row& row = m_rows[index];
+    const Row& row = m_rows[slot];
     return row.flags & HasBegan ? QDateTime::fromMSecsSinceEpoch(row.beganMs, Qt::UTC)
                                 : QDateTime();
 }
 
-AttemptResult CompactAttempts::resultAt(std::size_t index) const
+AttemptResult CompactAttempts::resultAt(Slot slot) const
 {
-    return static_cast<AttemptResult>(m_rows[index].result);
+    return static_cast<AttemptResult>(m_rows[slot].result);
 }
 
-const QString& CompactAttempts::labelAt(std::size_t index) const
+const QString& CompactAttempts::labelAt(Slot slot) const
 {
-    return m_texts.texts.at(m_rows[index].label);
+    return m_texts.texts.at(m_rows[slot].label);
 }
 
-const QString& CompactAttempts::noteAt(std::size_t index) const
+const QString& CompactAttempts::noteAt(Slot slot) const
 {
-    return m_texts.texts.at(m_rows[index].note);
+    return m_texts.texts.at(m_rows[slot].note);
 }
 
-int CompactAttempts::genrePlaceAt(std::size_t index) const
+int CompactAttempts::genrePlaceAt(Slot slot) const
 {
-    const Row& row = m_rows[index];
+    const Row& row = m_rows[slot];
     return row.flags & HasProblem ? row.genre : -1;
 }
 
-int CompactAttempts::outcomePlaceAt(std::size_t index) const
+int CompactAttempts::outcomePlaceAt(Slot slot) const
 {
-    const Row& row = m_rows[index];
+    const Row& row = m_rows[slot];
     return row.flags & HasProblem ? row.outcome : -1;
 }
 
 void CompactAttempts::clear()
 {
     m_rows.clear();
+    m_released.clear();
     m_texts.clear();
     m_contexts = {Context{}};
-    m_contextNumbers = {{Context{}, 0}};
+    m_plainContexts = {{Context{}.lengthBits(), 0}};
     m_lastContext = 0;
 }
 
-void CompactAttempts::pushBack(const Attempt& attempt)
+CompactAttempts::Slot CompactAttempts::add(const Attempt& attempt)
 {
-    m_rows.push_back(rowOf(attempt));
+    if (m_released.empty()) {
+        m_rows.push_back(rowOf(attempt));
+        return Slot(m_rows.size() - 1);
+    }
+    const Slot slot = m_released.back();
+    m_released.pop_back();
+    m_rows[slot] = rowOf(attempt);
+    return slot;
 }
 
-void CompactAttempts::pushFront(const Attempt& attempt)
+void CompactAttempts::set(Slot slot, const Attempt& attempt)
 {
-    m_rows.push_front(rowOf(attempt));
+    m_rows[slot] = rowOf(attempt);
 }
 
-void CompactAttempts::insert(std::size_t index, const Attempt& attempt)
+void CompactAttempts::release(Slot slot)
 {
-    m_rows.insert(m_rows.begin() + std::ptrdiff_t(index), rowOf(attempt));
-}
-
-void CompactAttempts::set(std::size_t index, const Attempt& attempt)
-{
-    m_rows[index] = rowOf(attempt);
+    m_released.push_back(slot);
 }
 
 CompactAttempts::Row CompactAttempts::rowOf(const Attempt& attempt)
@@ -134,21 +140,26 @@ Attempt CompactAttempts::attemptOf(const Row& row) const
     return attempt;
 }
 
+// A round's attempts follow one another, and an attempt's place in a set is its own: only the
+// contexts of plain attempts, few and coming back over years, are looked up among all.
 quint32 CompactAttempts::contextOf(const Attempt& attempt)
 {
     const Context context{.lengthSeconds = attempt.lengthSeconds,
                           .roundId = attempt.roundId,
                           .setPlace = attempt.setPlace.value_or(SetPlace{}),
                           .hasSetPlace = attempt.setPlace.has_value()};
-    // Attempts read one after another mostly ran in the same round at the same length.
     if (m_contexts[m_lastContext] == context)
         return m_lastContext;
-    const auto found = m_contextNumbers.constFind(context);
-    if (found != m_contextNumbers.constEnd())
-        return m_lastContext = *found;
+    const bool plain = context.roundId == 0 && !context.hasSetPlace;
+    if (plain) {
+        const auto found = m_plainContexts.constFind(context.lengthBits());
+        if (found != m_plainContexts.constEnd())
+            return m_lastContext = *found;
+    }
     m_lastContext = quint32(m_contexts.size());
     m_contexts.push_back(context);
-    m_contextNumbers.insert(context, m_lastContext);
+    if (plain)
+        m_plainContexts.insert(context.lengthBits(), m_lastContext);
     return m_lastContext;
 }
 

@@ -11,55 +11,41 @@
 
 namespace tavesko {
 
-// Attempts held in little room, newest first, as the log window keeps half a million of them: the
-// numbers as plain fields, the moment begun as milliseconds, the labels and notes each kept once
-// (a log has thousands of problems over its hundreds of thousands of attempts), the length, round
-// and set place together kept once (a round's attempts share them, and lengths are few). An
+// Attempts held in little room, as the log window keeps half a million of them: the numbers as
+// plain fields, the moment begun as milliseconds, the labels and notes each kept once (a log has
+// thousands of problems over its hundreds of thousands of attempts), the length, round and set
+// place together kept once (a round's attempts share them, and lengths are few). Each attempt
+// keeps its slot while it is held, whatever comes and goes around it, so that the orders over
+// them are lists of slots, never renumbered; a slot let go is taken by the next attempt. An
 // Attempt is made whole only when asked for. A text or context stays kept once no attempt has it
 // any more, until all are cleared: there are few, and an edit rarely leaves one behind.
 class CompactAttempts {
 public:
-    std::size_t size() const { return m_rows.size(); }
-    bool empty() const { return m_rows.empty(); }
+    using Slot = quint32;
 
-    Attempt at(std::size_t index) const;
-    qint64 idAt(std::size_t index) const { return m_rows[index].id; }
-    QDateTime beganAt(std::size_t index) const;
-    qint64 beganMsAt(std::size_t index) const { return m_rows[index].beganMs; }
-    double lengthAt(std::size_t index) const
-    {
-        return m_contexts[m_rows[index].context].lengthSeconds;
-    }
-    double usedAt(std::size_t index) const { return m_rows[index].usedSeconds; }
-    double overtimeAt(std::size_t index) const { return m_rows[index].overtimeSeconds; }
-    AttemptResult resultAt(std::size_t index) const;
+    Attempt at(Slot slot) const;
+    qint64 idAt(Slot slot) const { return m_rows[slot].id; }
+    QDateTime beganAt(Slot slot) const;
+    qint64 beganMsAt(Slot slot) const { return m_rows[slot].beganMs; }
+    double lengthAt(Slot slot) const { return m_contexts[m_rows[slot].context].lengthSeconds; }
+    double usedAt(Slot slot) const { return m_rows[slot].usedSeconds; }
+    double overtimeAt(Slot slot) const { return m_rows[slot].overtimeSeconds; }
+    AttemptResult resultAt(Slot slot) const;
     // Empty without a problem.
-    const QString& labelAt(std::size_t index) const;
-    const QString& noteAt(std::size_t index) const;
+    const QString& labelAt(Slot slot) const;
+    const QString& noteAt(Slot slot) const;
     // The place in its table; -1 without a problem.
-    int genrePlaceAt(std::size_t index) const;
-    int outcomePlaceAt(std::size_t index) const;
+    int genrePlaceAt(Slot slot) const;
+    int outcomePlaceAt(Slot slot) const;
     // Each label's and note's number in the texts kept, to order them once for each text.
-    quint32 labelNumberAt(std::size_t index) const { return m_rows[index].label; }
-    quint32 noteNumberAt(std::size_t index) const { return m_rows[index].note; }
+    quint32 labelNumberAt(Slot slot) const { return m_rows[slot].label; }
+    quint32 noteNumberAt(Slot slot) const { return m_rows[slot].note; }
     const QList<QString>& texts() const { return m_texts.texts; }
 
     void clear();
-    void pushBack(const Attempt& attempt);
-    void pushFront(const Attempt& attempt);
-    void insert(std::size_t index, const Attempt& attempt);
-    void set(std::size_t index, const Attempt& attempt);
-    // Those whose id is among the given, each handed whole to the last argument as it goes.
-    template <typename Ids, typename Gone>
-    void removeIds(const Ids& ids, Gone gone)
-    {
-        std::erase_if(m_rows, [this, &ids, &gone](const Row& row) {
-            if (!ids.contains(row.id))
-                return false;
-            gone(attemptOf(row));
-            return true;
-        });
-    }
+    Slot add(const Attempt& attempt);
+    void set(Slot slot, const Attempt& attempt);
+    void release(Slot slot);
 
 private:
     struct Row {
@@ -91,11 +77,6 @@ private:
                    && one.setPlace == other.setPlace && one.hasSetPlace == other.hasSetPlace;
         }
     };
-    friend size_t qHash(const Context& context, size_t seed)
-    {
-        return qHashMulti(seed, context.lengthBits(), context.roundId, context.setPlace.setId,
-                          context.setPlace.cycle, context.setPlace.position, context.hasSetPlace);
-    }
     struct Texts {
         QList<QString> texts{QString()};
         QHash<QString, quint32> numbers{{QString(), 0}};
@@ -108,10 +89,13 @@ private:
     Attempt attemptOf(const Row& row) const;
     quint32 contextOf(const Attempt& attempt);
 
+    // A deque grows without a copy of all, nor room kept for as many again.
     std::deque<Row> m_rows;
+    std::vector<Slot> m_released;
     Texts m_texts;
     std::vector<Context> m_contexts{Context{}};
-    QHash<Context, quint32> m_contextNumbers{{Context{}, 0}};
+    // The contexts of attempts of no round and no set, by their length's bits.
+    QHash<quint64, quint32> m_plainContexts{{Context{}.lengthBits(), 0}};
     quint32 m_lastContext = 0;
 };
 

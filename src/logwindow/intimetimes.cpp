@@ -4,16 +4,6 @@
 
 namespace tavesko {
 
-namespace {
-
-// A countdown of zero or less never alarms, so that its Stop beat no alarm: never in time.
-bool countsInTime(const Attempt& attempt)
-{
-    return attempt.result == AttemptResult::InTime && attempt.lengthSeconds > 0;
-}
-
-} // namespace
-
 void InTimeTimes::add(const Attempt& attempt)
 {
     add(attempt, true);
@@ -23,11 +13,13 @@ void InTimeTimes::add(const Attempt& attempt, bool inPlace)
 {
     if (!countsInTime(attempt))
         return;
-    if (inPlace)
+    if (inPlace) {
+        makeRoom(m_sorted, 1);
         m_sorted.insert(std::upper_bound(m_sorted.begin(), m_sorted.end(), attempt.usedSeconds),
                         attempt.usedSeconds);
-    else
+    } else {
         m_sorted.push_back(attempt.usedSeconds);
+    }
 }
 
 // The times added at the end from the given place go among the others.

@@ -3,7 +3,10 @@
 #include "attemptlog/attempt.h"
 #include "attemptlog/attemptstatistics.h"
 
+#include "timesroom.h"
+
 #include <QList>
+#include <algorithm>
 #include <vector>
 
 namespace tavesko {
@@ -19,6 +22,7 @@ public:
     void addAll(const Attempts& attempts)
     {
         const auto middle = static_cast<std::ptrdiff_t>(m_sorted.size());
+        makeRoom(m_sorted, std::size_t(std::ranges::count_if(attempts, countsInTime)));
         for (const Attempt& attempt : attempts)
             add(attempt, false);
         mergeFrom(middle);
@@ -28,6 +32,11 @@ public:
     AttemptStatistics statistics(int attempts) const;
 
 private:
+    // A countdown of zero or less never alarms, so that its Stop beat no alarm: never in time.
+    static bool countsInTime(const Attempt& attempt)
+    {
+        return attempt.result == AttemptResult::InTime && attempt.lengthSeconds > 0;
+    }
     void add(const Attempt& attempt, bool inPlace);
     void mergeFrom(std::ptrdiff_t middle);
 

@@ -51,9 +51,31 @@ RoundTableModel::RoundTableModel(QObject* parent)
 void RoundTableModel::setRounds(QList<Round> rounds)
 {
     beginResetModel();
-    m_rounds = std::move(rounds);
+    m_texts.clear();
+    m_rounds.clear();
+    m_rounds.reserve(rounds.size());
+    for (const Round& round : std::as_const(rounds))
+        m_rounds << held(round);
     rank();
     endResetModel();
+}
+
+// In the window's own memory: the rounds are read on the log's thread, and what is kept of them
+// would hold all the room they were read with. Each round's problems get no room for more, and its
+// preset's key and name, shared by many rounds, are kept once.
+Round RoundTableModel::held(const Round& round)
+{
+    Round copy = round;
+    copy.presetKey = m_texts.kept(round.presetKey);
+    copy.name = m_texts.kept(round.name);
+    copy.problems = {};
+    copy.problems.reserve(round.problems.size());
+    for (RoundProblem problem : round.problems) {
+        problem.problem.label
+            = QString(problem.problem.label.constData(), problem.problem.label.size());
+        copy.problems << problem;
+    }
+    return copy;
 }
 
 void RoundTableModel::add(const Round& round)
@@ -62,7 +84,7 @@ void RoundTableModel::add(const Round& round)
         return;
     const auto row = static_cast<int>(m_rounds.size());
     beginInsertRows({}, row, row);
-    m_rounds << round;
+    m_rounds << held(round);
     rank();
     endInsertRows();
     everyRowChanged();
@@ -73,7 +95,7 @@ void RoundTableModel::update(const Round& round)
     const std::optional<qsizetype> row = rowOf(round.id);
     if (!row)
         return;
-    m_rounds[*row] = round;
+    m_rounds[*row] = held(round);
     rank();
     everyRowChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "contest/round.h"
 #include "language/texttable.h"
+#include "textpool.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -54,12 +55,14 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    Round held(const Round& round);
     void rank();
     void everyRowChanged();
     QString textOf(const Round& round, int column) const;
     QVariant valueOf(const Round& round, int column) const;
 
     QList<Round> m_rounds;
+    TextPool m_texts;
     // Each round's place within its preset, from 1, and its preset's place among the presets.
     QHash<qint64, int> m_place;
     QHash<qint64, int> m_group;

@@ -1,9 +1,11 @@
 #include "solvedtimes.h"
 
 #include "attemptlog/attemptsolved.h"
+#include "timesroom.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tavesko {
 
@@ -21,14 +23,18 @@ void eraseOne(std::vector<double>& times, double time)
         times.erase(found);
 }
 
-// As medianWithFailures counts it, on times already in order: none where it is endless.
-std::optional<double> medianOfOrdered(const std::vector<double>& times)
+// As medianWithFailures counts it, on the finite times in order and the endless ones after them:
+// none where it is endless.
+std::optional<double> medianOf(const std::vector<double>& finite, int endless)
 {
-    if (times.empty())
+    const std::size_t count = finite.size() + std::size_t(endless);
+    if (count == 0)
         return std::nullopt;
-    const std::size_t middle = times.size() / 2;
-    const double median
-        = times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    const auto at = [&finite](std::size_t place) {
+        return place < finite.size() ? finite[place] : std::numeric_limits<double>::infinity();
+    };
+    const std::size_t middle = count / 2;
+    const double median = count % 2 == 1 ? at(middle) : (at(middle - 1) + at(middle)) / 2;
     return std::isfinite(median) ? std::optional(median) : std::nullopt;
 }
 
@@ -37,81 +43,94 @@ std::optional<double> medianOfOrdered(const std::vector<double>& times)
 void SolvedTimes::clear()
 {
     m_attempts = 0;
-    m_all.clear();
-    m_genres = {};
+    m_groups = {};
+}
+
+std::size_t SolvedTimes::groupOf(const Attempt& attempt)
+{
+    return attempt.problem ? std::size_t(attempt.problem->genre) : Groups - 1;
 }
 
 void SolvedTimes::add(const Attempt& attempt)
 {
     ++m_attempts;
-    insertInOrder(m_all, solvedTime(attempt));
-    if (!attempt.problem)
-        return;
-    OfGenre& genre = m_genres[std::size_t(attempt.problem->genre)];
-    insertInOrder(genre.times, solvedTime(attempt));
-    genre.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
+    OfGroup& group = m_groups[groupOf(attempt)];
+    const double time = solvedTime(attempt);
+    if (std::isfinite(time)) {
+        makeRoom(group.times, 1);
+        insertInOrder(group.times, time);
+    } else {
+        ++group.unsolved;
+    }
+    group.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
 }
 
-SolvedTimes::Ends SolvedTimes::endsNow() const
+SolvedTimes::Ends SolvedTimes::endsNow(const Ends& coming)
 {
     Ends ends;
-    ends.all = m_all.size();
-    for (std::size_t genre = 0; genre < m_genres.size(); ++genre)
-        ends.genres[genre] = m_genres[genre].times.size();
+    for (std::size_t group = 0; group < Groups; ++group) {
+        ends[group] = m_groups[group].times.size();
+        makeRoom(m_groups[group].times, coming[group]);
+    }
     return ends;
 }
 
 void SolvedTimes::append(const Attempt& attempt)
 {
     ++m_attempts;
-    m_all.push_back(solvedTime(attempt));
-    if (!attempt.problem)
-        return;
-    OfGenre& genre = m_genres[std::size_t(attempt.problem->genre)];
-    genre.times.push_back(solvedTime(attempt));
-    genre.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
+    OfGroup& group = m_groups[groupOf(attempt)];
+    const double time = solvedTime(attempt);
+    if (std::isfinite(time))
+        group.times.push_back(time);
+    else
+        ++group.unsolved;
+    group.inTime += isSolvedWithin(attempt, attempt.lengthSeconds);
 }
 
 // The times appended since the ends given go among the others.
 void SolvedTimes::mergeFrom(const Ends& ends)
 {
-    const auto merge = [](std::vector<double>& times, std::size_t from) {
-        std::sort(times.begin() + std::ptrdiff_t(from), times.end());
-        std::inplace_merge(times.begin(), times.begin() + std::ptrdiff_t(from), times.end());
-    };
-    merge(m_all, ends.all);
-    for (std::size_t genre = 0; genre < m_genres.size(); ++genre)
-        merge(m_genres[genre].times, ends.genres[genre]);
+    for (std::size_t group = 0; group < Groups; ++group) {
+        std::vector<double>& times = m_groups[group].times;
+        const auto from = std::ptrdiff_t(ends[group]);
+        std::sort(times.begin() + from, times.end());
+        std::inplace_merge(times.begin(), times.begin() + from, times.end());
+    }
 }
 
 void SolvedTimes::remove(const Attempt& attempt)
 {
     --m_attempts;
-    eraseOne(m_all, solvedTime(attempt));
-    if (!attempt.problem)
-        return;
-    OfGenre& genre = m_genres[std::size_t(attempt.problem->genre)];
-    eraseOne(genre.times, solvedTime(attempt));
-    genre.inTime -= isSolvedWithin(attempt, attempt.lengthSeconds);
+    OfGroup& group = m_groups[groupOf(attempt)];
+    const double time = solvedTime(attempt);
+    if (std::isfinite(time))
+        eraseOne(group.times, time);
+    else
+        --group.unsolved;
+    group.inTime -= isSolvedWithin(attempt, attempt.lengthSeconds);
 }
 
 SolvingStatistics SolvedTimes::statistics(double limitSeconds) const
 {
     SolvingStatistics statistics;
     statistics.attempts = m_attempts;
-    statistics.withinLimit
-        = int(std::upper_bound(m_all.begin(), m_all.end(), limitSeconds) - m_all.begin());
+    for (const OfGroup& group : m_groups) {
+        statistics.withinLimit
+            += int(std::upper_bound(group.times.begin(), group.times.end(), limitSeconds)
+                   - group.times.begin());
+        if (limitSeconds >= std::numeric_limits<double>::infinity())
+            statistics.withinLimit += group.unsolved;
+    }
     if (m_attempts > 0)
         statistics.shareWithinLimit = double(statistics.withinLimit) / m_attempts;
     for (const auto& row : GenreTable) {
-        const OfGenre& genre = m_genres[std::size_t(row.value)];
-        if (genre.times.empty())
+        const OfGroup& genre = m_groups[std::size_t(row.value)];
+        if (genre.count() == 0)
             continue;
-        const auto count = int(genre.times.size());
         statistics.genres.append({.genre = row.value,
-                                  .attempts = count,
-                                  .medianSeconds = medianOfOrdered(genre.times),
-                                  .shareInTime = double(genre.inTime) / count});
+                                  .attempts = genre.count(),
+                                  .medianSeconds = medianOf(genre.times, genre.unsolved),
+                                  .shareInTime = double(genre.inTime) / genre.count()});
     }
     return statistics;
 }

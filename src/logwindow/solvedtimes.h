@@ -9,9 +9,10 @@
 
 namespace tavesko {
 
-// The solved times of the attempts (endless for those not solved), of all and of each genre, kept
-// in order as attempts come, change and go: the solving figures of all days, as
-// solvingStatisticsOf gives them, for any limit at once, however long the log.
+// The solved times of the attempts, of each genre and of those without a problem, kept in order as
+// attempts come, change and go: the solving figures of all days, as solvingStatisticsOf gives
+// them, for any limit at once, however long the log. Those not solved, endless, all come last:
+// they are counted, not kept.
 class SolvedTimes {
 public:
     void clear();
@@ -20,7 +21,10 @@ public:
     template <typename Attempts>
     void addAll(const Attempts& attempts)
     {
-        const Ends ends = endsNow();
+        Ends coming{};
+        for (const Attempt& attempt : attempts)
+            ++coming[groupOf(attempt)];
+        const Ends ends = endsNow(coming);
         for (const Attempt& attempt : attempts)
             append(attempt);
         mergeFrom(ends);
@@ -29,22 +33,28 @@ public:
     SolvingStatistics statistics(double limitSeconds) const;
 
 private:
-    struct Ends {
-        std::size_t all = 0;
-        std::array<std::size_t, GenreTable.size()> genres{};
+    // The attempts of each genre, and last those without a problem: those of all days are counted
+    // in each, not kept again.
+    static constexpr std::size_t Groups = GenreTable.size() + 1;
+    using Ends = std::array<std::size_t, Groups>;
+
+    struct OfGroup {
+        // Finite, in order.
+        std::vector<double> times;
+        int unsolved = 0;
+        int inTime = 0;
+
+        int count() const { return int(times.size()) + unsolved; }
     };
-    Ends endsNow() const;
+
+    static std::size_t groupOf(const Attempt& attempt);
+    // Where the times kept end, with room made for those coming.
+    Ends endsNow(const Ends& coming);
     void append(const Attempt& attempt);
     void mergeFrom(const Ends& ends);
 
-    struct OfGenre {
-        std::vector<double> times;
-        int inTime = 0;
-    };
-
     int m_attempts = 0;
-    std::vector<double> m_all;
-    std::array<OfGenre, GenreTable.size()> m_genres;
+    std::array<OfGroup, Groups> m_groups;
 };
 
 } // namespace tavesko

@@ -930,7 +930,16 @@ bool SqliteAttemptStore::forEachAttempt(const AttemptFilter& filter, qsizetype p
     if (!open())
         return readOnly(select);
     closeInterruptedOfOthers();
-    return select();
+    const bool read = select();
+    giveBackCache();
+    return read;
+}
+
+// A long log read through leaves SQLite's cache full of its pages, which no job after asks for.
+void SqliteAttemptStore::giveBackCache()
+{
+    QSqlQuery query(m_database);
+    query.exec(QStringLiteral("PRAGMA shrink_memory"));
 }
 
 // One statement stepped through, the attempts handed over a piece at a time.

@@ -101,6 +101,7 @@ private:
     QList<ProblemSet> selectSets();
     std::optional<qint64> insertSetRow(const ProblemSet& set);
     bool writeSetProblems(qint64 setId, const QList<SetProblem>& problems);
+    void giveBackCache();
     bool selectEachAttempt(const AttemptFilter& filter, qsizetype pieceSize,
                            const std::function<bool(const QList<Attempt>&)>& piece);
     std::optional<qint64> selectCount(const AttemptFilter& filter);
