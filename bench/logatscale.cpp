@@ -181,7 +181,10 @@ Steps measureSteps(OpenWindow& open, int runs)
         steps.slowestSort.resize(std::size_t(table.model()->columnCount()));
         for (int column = 0; column < table.model()->columnCount(); ++column) {
             steps.sort.push_back(open.step([&table, column, run] {
-                table.sortByColumn(column, run % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
+                // As a click on the header asks; the first run's first sort, ascending, changes the
+                // newest-first order the window opens with.
+                table.horizontalHeader()->setSortIndicator(column, run % 2 ? Qt::DescendingOrder
+                                                                           : Qt::AscendingOrder);
             }));
             double& slowest = steps.slowestSort[std::size_t(column)];
             slowest = std::max(slowest, steps.sort.back());

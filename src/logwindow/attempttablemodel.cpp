@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <ranges>
 #include <utility>
@@ -113,26 +114,50 @@ std::vector<std::size_t> countedInPlaces(const std::vector<double>& keys, Qt::So
     return rows;
 }
 
-// The rows in the order of their keys, those of equal keys in the order they came; each key
-// beside its row, so that the sort reads along memory.
+// A number's bits as an unsigned number in the same order, the two zeros as one.
+quint64 orderedBits(double number)
+{
+    constexpr quint64 SignBit = quint64(1) << 63;
+    const auto bits = std::bit_cast<quint64>(number == 0.0 ? 0.0 : number);
+    return bits & SignBit ? ~bits : bits | SignBit;
+}
+
+// The rows in the order of their keys, those of equal keys in the order they came: a radix sort,
+// stable by its nature, a sixteenth of the key at a time, each key beside its row so that a pass
+// reads along memory; a pass in which all keys share their digit is left out.
 std::vector<std::size_t> sortedOnNumbers(const std::vector<double>& keys, Qt::SortOrder order)
 {
-    std::vector<std::pair<double, std::size_t>> keyed;
-    keyed.reserve(keys.size());
-    for (std::size_t row = 0; row < keys.size(); ++row)
-        keyed.emplace_back(keys[row], row);
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& one, const auto& other) {
-            return one.first < other.first;
-        });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& one, const auto& other) {
-            return one.first > other.first;
-        });
+    struct Keyed {
+        quint64 key = 0;
+        quint32 row = 0;
+    };
+    std::vector<Keyed> keyed(keys.size());
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const quint64 bits = orderedBits(keys[row]);
+        keyed[row] = {order == Qt::AscendingOrder ? bits : ~bits, quint32(row)};
+    }
+    constexpr int DigitBits = 16;
+    constexpr std::size_t Digits = std::size_t(1) << DigitBits;
+    std::vector<Keyed> spare(keyed.size());
+    std::vector<std::size_t> starts(Digits + 1);
+    for (int shift = 0; shift < 64 && !keyed.empty(); shift += DigitBits) {
+        const auto digitOf = [shift](const Keyed& each) {
+            return std::size_t((each.key >> shift) & (Digits - 1));
+        };
+        std::ranges::fill(starts, 0);
+        for (const Keyed& each : keyed)
+            ++starts[digitOf(each) + 1];
+        if (starts[digitOf(keyed.front()) + 1] == keyed.size())
+            continue;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Keyed& each : keyed)
+            spare[starts[digitOf(each)]++] = each;
+        keyed.swap(spare);
+    }
     std::vector<std::size_t> rows;
     rows.reserve(keyed.size());
-    for (const auto& [key, row] : keyed)
-        rows.push_back(row);
+    for (const Keyed& each : keyed)
+        rows.push_back(each.row);
     return rows;
 }
 
@@ -192,7 +217,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     endInsertRows();
     // Newest first, they go below all others; in any other order, to their places.
     if (m_sortColumn != Began || m_sortOrder != Qt::DescendingOrder)
-        sort(m_sortColumn, m_sortOrder);
+        reorder();
 }
 
 void AttemptTableModel::add(const Attempt& attempt)
@@ -543,6 +568,8 @@ void AttemptTableModel::rowChanged(int row, int firstColumn, int lastColumn)
     Q_EMIT dataChanged(index(row, firstColumn), index(row, lastColumn));
 }
 
+// The rows stay in the order asked for through every change: the same order asked again, as
+// QTableView::sortByColumn does after the header's own request, changes nothing.
 void AttemptTableModel::sort(int column, Qt::SortOrder order)
 {
     // None, as a sort proxy shows the rows as the log reads them: newest first.
@@ -550,14 +577,21 @@ void AttemptTableModel::sort(int column, Qt::SortOrder order)
         column = Began;
         order = Qt::DescendingOrder;
     }
+    if (column == m_sortColumn && order == m_sortOrder)
+        return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    reorder();
+}
+
+void AttemptTableModel::reorder()
+{
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<Slot> slots;
     slots.reserve(std::size_t(before.size()));
     for (const QModelIndex& index : before)
         slots.push_back(m_order[std::size_t(index.row())]);
-    m_sortColumn = column;
-    m_sortOrder = order;
     putInOrder();
     QModelIndexList after;
     for (qsizetype i = 0; i < before.size(); ++i)
@@ -580,7 +614,7 @@ void AttemptTableModel::setResultWords(const QHash<AttemptResult, QString>& word
     Q_EMIT dataChanged(index(0, Result), index(rowCount() - 1, Result));
     // The words of another language may sort otherwise.
     if (m_sortColumn == Result)
-        sort(m_sortColumn, m_sortOrder);
+        reorder();
 }
 
 void AttemptTableModel::setLanguage(int LanguageFlag)

@@ -114,6 +114,7 @@ private:
     int rowFor(Slot slot) const;
     std::vector<double> sortKeys() const;
     void putInOrder();
+    void reorder();
     void takeIds(std::vector<Slot> slots);
     void insertInOrder(const QList<Attempt>& attempts);
     void changeAttempt(qint64 id, int firstColumn, int lastColumn,
