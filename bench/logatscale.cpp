@@ -11,7 +11,7 @@
 //     change (handing it to the log, then taking in the log's report of it), as p99;
 //   memory: a process of its own opens the window on the log and on an empty log: VmRSS once
 //     every attempt is in the table, then once the log has answered all the window asked for (its
-//     rounds and sets too) and the window has taken it in, and the peak;
+//     sets too) and the window has taken it in, and the peak; then with the rounds page shown;
 //   file size per attempt.
 // Prints one JSON object:
 //   tavesko_bench_logatscale [--sizes 1000,100000,500000] [--runs N] [--folder DIR]
@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -130,7 +131,10 @@ public:
     void settle()
     {
         m_log.waitForWrites();
-        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
     // One step, until the window is drawn again.
@@ -146,6 +150,16 @@ public:
 
     AttemptLog& log() { return m_log; }
     QTableView& table() { return *m_table; }
+    // The rounds page shown, until its rounds are in.
+    void showRounds()
+    {
+        m_window->findChild<QTabWidget*>(QStringLiteral("tabPaginas"))->setCurrentIndex(1);
+        const QAbstractItemModel* rounds
+            = m_window->findChild<QTableView*>(QStringLiteral("tblRondas"))->model();
+        while (rounds->rowCount() == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        settle();
+    }
     QComboBox& days() { return *m_days; }
     std::vector<double>& handlings() { return m_handlings; }
 
@@ -276,8 +290,12 @@ int memoryOnly(const QString& path, int rows)
     const auto [rowsRss, rowsPeak] = memoryKib();
     open.settle();
     const auto [rss, peak] = memoryKib();
-    std::printf("{\"rss_kib\": %lld, \"peak_kib\": %lld, \"rows_rss_kib\": %lld}\n", rss, peak,
-                rowsRss);
+    if (rows > 0)
+        open.showRounds();
+    const auto [roundsRss, roundsPeak] = memoryKib();
+    std::printf("{\"rss_kib\": %lld, \"peak_kib\": %lld, \"rows_rss_kib\": %lld, "
+                "\"rounds_rss_kib\": %lld, \"rounds_peak_kib\": %lld}\n",
+                rss, peak, rowsRss, roundsRss, roundsPeak);
     return 0;
 }
 

@@ -652,11 +652,17 @@ def log_at_scale_rows(scale):
                          f"{figures['memory']['rows_rss_kib'] / MIB:.1f} MiB",
                          f"{empty_mib:.1f} MiB, empty log", f"{rows_extra:+.1f} MiB", "", ""))
         extra = figures["memory"]["rss_kib"] / MIB - empty_mib
-        rows.append((f"{name}: memory, window open, rounds and sets in",
+        rows.append((f"{name}: memory, window open",
                      f"{figures['memory']['rss_kib'] / MIB:.1f} MiB "
                      f"(peak {figures['memory']['peak_kib'] / MIB:.1f})",
                      f"{empty_mib:.1f} MiB, empty log", f"{extra:+.1f} MiB", "<= +50 MiB",
                      verdict(extra <= 50)))
+        if "rounds_rss_kib" in figures["memory"]:
+            rounds_extra = figures["memory"]["rounds_rss_kib"] / MIB - empty_mib
+            rows.append((f"{name}: memory, rounds page shown",
+                         f"{figures['memory']['rounds_rss_kib'] / MIB:.1f} MiB "
+                         f"(peak {figures['memory']['rounds_peak_kib'] / MIB:.1f})",
+                         f"{empty_mib:.1f} MiB, empty log", f"{rounds_extra:+.1f} MiB", "", ""))
         rows.append((f"{name}: file size per attempt", f"{figures['bytes_per_attempt']:.0f} B",
                      "", "", "", ""))
     return rows

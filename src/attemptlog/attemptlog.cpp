@@ -85,6 +85,7 @@ void AttemptLog::requestAttempts()
             this, [this, attempts = std::move(attempts)] { Q_EMIT attemptsLoaded(attempts); },
             Qt::QueuedConnection);
     });
+    returnMemoryOnceAnswered();
 }
 
 void AttemptLog::requestAttemptsInPieces()
@@ -122,6 +123,7 @@ void AttemptLog::requestAttemptsInPieces()
             handOver(std::move(gathered));
         afterJob(store);
     });
+    returnMemoryOnceAnswered();
 }
 
 void AttemptLog::returnMemoryOnceAnswered()
@@ -181,6 +183,7 @@ void AttemptLog::requestRounds()
             this, [this, rounds = std::move(rounds)] { Q_EMIT roundsLoaded(rounds); },
             Qt::QueuedConnection);
     });
+    returnMemoryOnceAnswered();
 }
 
 void AttemptLog::removeRounds(const QList<qint64>& ids)
@@ -237,6 +240,7 @@ void AttemptLog::requestAttemptsOfSet(qint64 setId)
             },
             Qt::QueuedConnection);
     });
+    returnMemoryOnceAnswered();
 }
 
 void AttemptLog::importCsv(const QString& fileName)

@@ -51,9 +51,6 @@ public:
     // newest, more than a screenful, as soon as they are read, then olderAttemptsLoaded with the
     // rest, older and older, so that a window shows the log at once, however long it is.
     void requestAttemptsInPieces();
-    // Once the answers to what was asked before are taken in and freed, the heap gives the system
-    // back the room they took, which it would otherwise keep for the program's life.
-    void returnMemoryOnceAnswered();
     void setNote(qint64 id, const QString& note);
     void setProblem(qint64 attemptId, const std::optional<Problem>& problem);
     void remove(const QList<qint64>& ids);
@@ -137,6 +134,9 @@ private:
     using Job = std::function<void(AttemptStore& store)>;
 
     void post(Job job);
+    // Once the answer to a long read is taken in and freed, the heap gives the system back the
+    // room it took, which it would otherwise keep for the program's life.
+    void returnMemoryOnceAnswered();
     void startThread();
     void makeStore();
     void watch(bool watching);

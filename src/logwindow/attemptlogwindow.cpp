@@ -427,6 +427,10 @@ void AttemptLogWindow::connectEvents()
     });
     connect(m_clearButton, &QPushButton::clicked, this, &AttemptLogWindow::clearAll);
     connect(m_pages, &QTabWidget::currentChanged, this, &AttemptLogWindow::showTrends);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (!m_roundsWanted && isVisible())
+            requestRoundsOnceShown();
+    });
     connect(m_exportButton, &QPushButton::clicked, this, &AttemptLogWindow::exportCsv);
     connect(m_importButton, &QPushButton::clicked, this, &AttemptLogWindow::importCsv);
     connect(m_transfers, &AttemptTransfers::runningChanged, this,
@@ -475,7 +479,7 @@ void AttemptLogWindow::connectLog()
         if (!isVisible())
             return;
         m_services.log.requestAttemptsInPieces();
-        m_services.log.requestRounds();
+        requestRoundsOnceShown();
     });
 }
 
@@ -615,9 +619,19 @@ void AttemptLogWindow::showAndReload()
     raise();
     activateWindow();
     m_services.log.requestAttemptsInPieces();
-    m_services.log.requestRounds();
+    requestRoundsOnceShown();
     m_services.log.requestSets();
-    m_services.log.returnMemoryOnceAnswered();
+}
+
+// Read once their page has been shown, and from then on as the attempts are: ten years of rounds,
+// each with its problems, weigh in memory a quarter of what the attempts do, and many who keep a
+// log never run one.
+void AttemptLogWindow::requestRoundsOnceShown()
+{
+    if (!m_roundsWanted && !roundsShown())
+        return;
+    m_roundsWanted = true;
+    m_services.log.requestRounds();
 }
 
 // The first time it opens: beside the main window, so that it covers none of it, narrowed to the

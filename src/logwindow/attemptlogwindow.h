@@ -118,6 +118,7 @@ private:
     QWidget* createRoundsPage();
     bool roundsShown() const;
     void languageOfRounds();
+    void requestRoundsOnceShown();
     void showRounds(const QList<Round>& rounds);
     void fillPresets();
     void showPreset();
@@ -134,6 +135,7 @@ private:
     AttemptLogStatus m_status;
     // Attempts came while a note was being typed: read them again once it is done.
     bool m_reloadDue = false;
+    bool m_roundsWanted = false;
     bool m_placed = false;
     // The day shown is the newest one, and a new day that comes while the window is open is shown
     // in its turn; a day the user chose stays.

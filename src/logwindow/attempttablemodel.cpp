@@ -174,13 +174,14 @@ void AttemptTableModel::setAttempts(QList<Attempt> attempts)
     m_attempts.clear();
     m_newestFirst.clear();
     m_byId.clear();
+    m_idsFollowAge = true;
     std::vector<Slot> slots;
     slots.reserve(std::size_t(attempts.size()));
     for (const Attempt& attempt : attempts) {
         slots.push_back(m_attempts.add(attempt));
         m_newestFirst.push_back(slots.back());
     }
-    takeIds(std::move(slots));
+    takeIds(std::move(slots), 0);
     m_inTime.clear();
     m_solved.clear();
     m_inTime.addAll(attempts);
@@ -201,6 +202,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
         insertInOrder(older);
         return;
     }
+    const std::size_t firstNew = m_newestFirst.size();
     std::vector<Slot> slots;
     slots.reserve(std::size_t(older.size()));
     for (const Attempt& attempt : older) {
@@ -213,7 +215,7 @@ void AttemptTableModel::append(const QList<Attempt>& older)
     const int last = first + int(older.size()) - 1;
     beginInsertRows({}, first, last);
     m_order.insert(m_order.end(), slots.begin(), slots.end());
-    takeIds(std::move(slots));
+    takeIds(std::move(slots), firstNew);
     endInsertRows();
     // Newest first, they go below all others; in any other order, to their places.
     if (m_sortColumn != Began || m_sortOrder != Qt::DescendingOrder)
@@ -232,7 +234,7 @@ void AttemptTableModel::add(const Attempt& attempt)
     // The common case, the attempt just begun: before all others.
     const Slot slot = m_attempts.add(attempt);
     m_newestFirst.push_front(slot);
-    takeIds({slot});
+    takeIds({slot}, 0);
     m_inTime.add(attempt);
     m_solved.add(attempt);
     const int row = rowFor(slot);
@@ -288,7 +290,8 @@ void AttemptTableModel::remove(const QList<qint64>& ids)
         return removed.contains(slot);
     };
     std::erase_if(m_newestFirst, isRemoved);
-    std::erase_if(m_byId, isRemoved);
+    if (!m_idsFollowAge)
+        std::erase_if(m_byId, isRemoved);
     for (const Slot slot : removed) {
         const Attempt attempt = m_attempts.at(slot);
         m_inTime.remove(attempt);
@@ -325,9 +328,13 @@ std::optional<int> AttemptTableModel::rowOf(qint64 id) const
 
 std::optional<AttemptTableModel::Slot> AttemptTableModel::slotOf(qint64 id) const
 {
-    const auto found = std::ranges::lower_bound(
-        m_byId, id, {}, [this](Slot slot) { return m_attempts.idAt(slot); });
-    if (found == m_byId.end() || m_attempts.idAt(*found) != id)
+    const auto idOf = [this](Slot slot) {
+        return m_attempts.idAt(slot);
+    };
+    const std::deque<Slot>& slots = m_idsFollowAge ? m_newestFirst : m_byId;
+    const auto found = m_idsFollowAge ? std::ranges::lower_bound(slots, id, std::greater<>(), idOf)
+                                      : std::ranges::lower_bound(slots, id, {}, idOf);
+    if (found == slots.end() || m_attempts.idAt(*found) != id)
         return std::nullopt;
     return *found;
 }
@@ -481,15 +488,37 @@ void AttemptTableModel::putInOrder()
         m_order.push_back(m_newestFirst[row]);
 }
 
-// New slots go among the others in the order of their ids: read newest first, a log's pieces
-// mostly go before all the others, and a new attempt after them.
-void AttemptTableModel::takeIds(std::vector<Slot> slots)
+// Whether the ids fall with age over the attempts newest first from the first place given to the
+// last, and about them.
+bool AttemptTableModel::idsFallWithAge(std::size_t first, std::size_t last) const
+{
+    const std::size_t from = first > 0 ? first - 1 : 0;
+    const std::size_t to = std::min(last + 1, m_newestFirst.size());
+    for (std::size_t place = from; place + 1 < to; ++place)
+        if (m_attempts.idAt(m_newestFirst[place]) <= m_attempts.idAt(m_newestFirst[place + 1]))
+            return false;
+    return true;
+}
+
+// New slots, already in their places by age from the first place given to the last, are found by
+// their ids from now on. While the ids fall with age, as the log gives them, they are found among
+// the attempts by age; once an attempt is put among older ones under a newer id (an import, a clock
+// set back), a table of the ids in order is kept instead.
+void AttemptTableModel::takeIds(std::vector<Slot> slots, std::size_t first,
+                                std::optional<std::size_t> last)
 {
     if (slots.empty())
+        return;
+    if (m_idsFollowAge && idsFallWithAge(first, last.value_or(first + slots.size())))
         return;
     const auto byId = [this](Slot one, Slot other) {
         return m_attempts.idAt(one) < m_attempts.idAt(other);
     };
+    if (std::exchange(m_idsFollowAge, false)) {
+        m_byId.assign(m_newestFirst.begin(), m_newestFirst.end());
+        std::sort(m_byId.begin(), m_byId.end(), byId);
+        return;
+    }
     std::sort(slots.begin(), slots.end(), byId);
     if (m_byId.empty() || byId(m_byId.back(), slots.front())) {
         m_byId.insert(m_byId.end(), slots.begin(), slots.end());
@@ -525,7 +554,7 @@ void AttemptTableModel::insertInOrder(const QList<Attempt>& attempts)
         m_inTime.add(attempt);
         m_solved.add(attempt);
     }
-    takeIds(slots);
+    takeIds(slots, 0, m_newestFirst.size());
     for (const Slot slot : slots) {
         const int row = rowFor(slot);
         beginInsertRows({}, row, row);

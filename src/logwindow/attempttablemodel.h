@@ -115,7 +115,9 @@ private:
     std::vector<double> sortKeys() const;
     void putInOrder();
     void reorder();
-    void takeIds(std::vector<Slot> slots);
+    bool idsFallWithAge(std::size_t first, std::size_t last) const;
+    void takeIds(std::vector<Slot> slots, std::size_t first,
+                 std::optional<std::size_t> last = std::nullopt);
     void insertInOrder(const QList<Attempt>& attempts);
     void changeAttempt(qint64 id, int firstColumn, int lastColumn,
                        const std::function<void(Attempt&)>& change);
@@ -125,8 +127,10 @@ private:
     CompactAttempts m_attempts;
     // Newest first: of two begun at the same moment, the later stored first.
     std::deque<Slot> m_newestFirst;
-    // In the order of their ids, to find an attempt the log names.
+    // In the order of their ids, to find an attempt the log names, once their ids no longer fall
+    // with age.
     std::deque<Slot> m_byId;
+    bool m_idsFollowAge = true;
     // The rows shown, in their order.
     std::deque<Slot> m_order;
     int m_sortColumn = Began;

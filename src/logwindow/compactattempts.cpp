@@ -25,9 +25,14 @@ void CompactAttempts::Texts::clear()
     numbers = {{QString(), 0}};
 }
 
-Attempt CompactAttempts::at(Slot slot) const
+double CompactAttempts::overtimeAt(Slot slot) const
 {
-    return attemptOf(m_rows[slot]);
+    const Row& row = m_rows[slot];
+    if (row.flags & OvertimePastLength)
+        return row.usedSeconds - lengthAt(slot);
+    if (row.flags & OvertimeApart)
+        return m_overtimesApart.value(slot);
+    return 0.0;
 }
 
 QDateTime CompactAttempts::beganAt(Slot slot) const
@@ -76,24 +81,36 @@ void CompactAttempts::clear()
 
 CompactAttempts::Slot CompactAttempts::add(const Attempt& attempt)
 {
+    Slot slot = Slot(m_rows.size());
     if (m_released.empty()) {
         m_rows.push_back(rowOf(attempt));
-        return Slot(m_rows.size() - 1);
+    } else {
+        slot = m_released.back();
+        m_released.pop_back();
+        m_rows[slot] = rowOf(attempt);
     }
-    const Slot slot = m_released.back();
-    m_released.pop_back();
-    m_rows[slot] = rowOf(attempt);
+    keepOvertime(slot, attempt);
     return slot;
 }
 
 void CompactAttempts::set(Slot slot, const Attempt& attempt)
 {
     m_rows[slot] = rowOf(attempt);
+    keepOvertime(slot, attempt);
 }
 
 void CompactAttempts::release(Slot slot)
 {
+    m_overtimesApart.remove(slot);
     m_released.push_back(slot);
+}
+
+void CompactAttempts::keepOvertime(Slot slot, const Attempt& attempt)
+{
+    if (m_rows[slot].flags & OvertimeApart)
+        m_overtimesApart.insert(slot, attempt.overtimeSeconds);
+    else
+        m_overtimesApart.remove(slot);
 }
 
 CompactAttempts::Row CompactAttempts::rowOf(const Attempt& attempt)
@@ -101,7 +118,6 @@ CompactAttempts::Row CompactAttempts::rowOf(const Attempt& attempt)
     Row row{.id = attempt.id,
             .beganMs = attempt.began.isValid() ? attempt.began.toMSecsSinceEpoch() : 0,
             .usedSeconds = attempt.usedSeconds,
-            .overtimeSeconds = attempt.overtimeSeconds,
             .label = attempt.problem ? m_texts.numberOf(attempt.problem->label) : 0,
             .note = m_texts.numberOf(attempt.note),
             .context = contextOf(attempt),
@@ -113,11 +129,20 @@ CompactAttempts::Row CompactAttempts::rowOf(const Attempt& attempt)
         row.flags |= HasProblem;
     if (attempt.began.isValid())
         row.flags |= HasBegan;
+    // Told apart bit by bit, so that each comes back as it went in.
+    const auto bits = [](double number) {
+        return std::bit_cast<quint64>(number);
+    };
+    if (bits(attempt.overtimeSeconds) == bits(attempt.usedSeconds - attempt.lengthSeconds))
+        row.flags |= OvertimePastLength;
+    else if (bits(attempt.overtimeSeconds) != bits(0.0))
+        row.flags |= OvertimeApart;
     return row;
 }
 
-Attempt CompactAttempts::attemptOf(const Row& row) const
+Attempt CompactAttempts::at(Slot slot) const
 {
+    const Row& row = m_rows[slot];
     const Context& context = m_contexts[row.context];
     Attempt attempt{.id = row.id,
                     .began = row.flags & HasBegan
@@ -126,7 +151,7 @@ Attempt CompactAttempts::attemptOf(const Row& row) const
                     .lengthSeconds = context.lengthSeconds,
                     .usedSeconds = row.usedSeconds,
                     .result = static_cast<AttemptResult>(row.result),
-                    .overtimeSeconds = row.overtimeSeconds,
+                    .overtimeSeconds = overtimeAt(slot),
                     .note = m_texts.texts.at(row.note),
                     .problem = std::nullopt,
                     .roundId = context.roundId,

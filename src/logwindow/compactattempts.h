@@ -29,7 +29,7 @@ public:
     qint64 beganMsAt(Slot slot) const { return m_rows[slot].beganMs; }
     double lengthAt(Slot slot) const { return m_contexts[m_rows[slot].context].lengthSeconds; }
     double usedAt(Slot slot) const { return m_rows[slot].usedSeconds; }
-    double overtimeAt(Slot slot) const { return m_rows[slot].overtimeSeconds; }
+    double overtimeAt(Slot slot) const;
     AttemptResult resultAt(Slot slot) const;
     // Empty without a problem.
     const QString& labelAt(Slot slot) const;
@@ -52,7 +52,6 @@ private:
         qint64 id = 0;
         qint64 beganMs = 0;
         double usedSeconds = 0.0;
-        double overtimeSeconds = 0.0;
         quint32 label = 0;
         quint32 note = 0;
         quint32 context = 0;
@@ -61,7 +60,9 @@ private:
         quint8 outcome = 0;
         quint8 flags = 0;
     };
-    enum Flag : quint8 { HasProblem = 1, HasBegan = 2 };
+    // The overtime is the time used past the length, as the recorder counts it, or kept apart: an
+    // imported attempt may give any.
+    enum Flag : quint8 { HasProblem = 1, HasBegan = 2, OvertimePastLength = 4, OvertimeApart = 8 };
     // How an attempt ran: its length, its round and its place in a set. The length is told apart
     // bit by bit, so that each comes back as it went in.
     struct Context {
@@ -86,12 +87,13 @@ private:
     };
 
     Row rowOf(const Attempt& attempt);
-    Attempt attemptOf(const Row& row) const;
+    void keepOvertime(Slot slot, const Attempt& attempt);
     quint32 contextOf(const Attempt& attempt);
 
     // A deque grows without a copy of all, nor room kept for as many again.
     std::deque<Row> m_rows;
     std::vector<Slot> m_released;
+    QHash<Slot, double> m_overtimesApart;
     Texts m_texts;
     std::vector<Context> m_contexts{Context{}};
     // The contexts of attempts of no round and no set, by their length's bits.

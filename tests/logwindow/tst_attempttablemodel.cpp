@@ -110,7 +110,8 @@ QStringList plainlySorted(const QList<Attempt>& attempts, int column, Qt::SortOr
 
 // Newest first: what the model keeps of an attempt in few bytes, each field at its edges. A round's
 // attempts share their length and round, two share a note, two lengths differ only in their sign,
-// a problem without a label is not none, a moment kept in local time and one not known.
+// a problem without a label is not none, an overtime that is not the time used past the length, a
+// moment kept in local time and one not known.
 QList<Attempt> wholeFixture()
 {
     using R = AttemptResult;
@@ -126,8 +127,11 @@ QList<Attempt> wholeFixture()
     ofRound.roundId = 7;
     Attempt noLength = attempt(34, utc(10, 23, 8, 0), -0.0, 1e-9, R::InTime);
     Attempt zeroLength = attempt(35, utc(10, 23, 7, 0), 0.0, 0, R::Open);
+    // Imported: its overtime is not the time used past the length.
+    Attempt imported = attempt(37, utc(10, 22, 8, 0), 90, 95, R::OverTime);
+    imported.overtimeSeconds = 3;
     Attempt unknownMoment = attempt(36, QDateTime(), 60, 20, R::InTime, QStringLiteral("lost"));
-    return {local, inSet, ofRound, noLength, zeroLength, unknownMoment};
+    return {local, inSet, ofRound, noLength, zeroLength, imported, unknownMoment};
 }
 
 bool sameAttempt(const Attempt& one, const Attempt& other)
@@ -346,8 +350,8 @@ void TestAttemptTableModel::attemptsComeBackWhole()
         for (qsizetype i = now.size() - 1; i >= 0; --i)
             model.add(now[i]);
     if (way == QLatin1String("deleted and undone")) {
-        model.remove({31, 33, 36});
-        model.restore({now[0], now[2], now[5]});
+        model.remove({31, 33, 37, 36});
+        model.restore({now[0], now[2], now[6], now[5]});
     }
     const auto check = [&](const char* step) {
         QCOMPARE(model.rowCount(), int(now.size()));
