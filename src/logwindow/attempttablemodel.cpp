@@ -1,6 +1,7 @@
 #include "attempttablemodel.h"
 
 #include "durationtext.h"
+#include "foldedtext.h"
 
 #include <QSet>
 #include <algorithm>
@@ -66,20 +67,23 @@ int compareNumbers(Number one, Number other)
 }
 
 // Each text's place among the texts, whatever their case, equal texts in the same place: the
-// hundreds of thousands of rows are sorted on numbers, the texts compared once for each text.
+// hundreds of thousands of rows are sorted on numbers, the texts folded once for each text.
 std::vector<double> placesOfTexts(const CompactAttempts& attempts, const std::deque<Slot>& slots,
                                   quint32 (CompactAttempts::*numberAt)(Slot) const)
 {
-    const QList<QString>& texts = attempts.texts();
-    std::vector<int> order(std::size_t(texts.size()));
+    std::vector<std::u32string> folded;
+    folded.reserve(std::size_t(attempts.texts().size()));
+    for (const QString& text : attempts.texts())
+        folded.push_back(foldedText(text));
+    std::vector<int> order(folded.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&texts](int one, int other) {
-        return texts.at(one).compare(texts.at(other), Qt::CaseInsensitive) < 0;
+    std::sort(order.begin(), order.end(), [&folded](int one, int other) {
+        return folded[std::size_t(one)] < folded[std::size_t(other)];
     });
     std::vector<double> placeOfText(order.size());
     int place = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && texts.at(order[i - 1]).compare(texts.at(order[i]), Qt::CaseInsensitive) != 0)
+        if (i > 0 && folded[std::size_t(order[i - 1])] != folded[std::size_t(order[i])])
             ++place;
         placeOfText[std::size_t(order[i])] = place;
     }

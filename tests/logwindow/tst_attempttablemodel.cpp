@@ -36,8 +36,9 @@ Problem problem(const QString& label, Genre genre, Outcome outcome)
 }
 
 // Newest first, as the log reads them: equal values in every column (texts that differ only in
-// their case among them), two attempts begun at the same moment, attempts with and without a
-// problem, either side of the nights the clocks change in Madrid and Santiago and of a midnight.
+// their case among them, in letters of other alphabets and past the first plane too), two attempts
+// begun at the same moment, attempts with and without a problem, either side of the nights the
+// clocks change in Madrid and Santiago and of a midnight.
 QList<Attempt> fixture()
 {
     using R = AttemptResult;
@@ -60,6 +61,10 @@ QList<Attempt> fixture()
         attempt(11, utc(10, 25, 0, 30), 120, 130, R::OverTime, QStringLiteral("delta")),
         attempt(12, utc(10, 25, 1, 30), 300, 200, R::InTime, {},
                 problem(QStringLiteral("Problemist 2024, 7"), Genre::Selfmate, Outcome::Solved)),
+        attempt(13, utc(10, 25, 2, 30), 300, 210, R::InTime, QStringLiteral("\u00c4rger"),
+                problem(QStringLiteral("\U00010400 study"), Genre::Study, Outcome::Solved)),
+        attempt(14, utc(10, 25, 3, 30), 300, 220, R::InTime, QStringLiteral("\u00e4rger"),
+                problem(QStringLiteral("\U00010428 Study"), Genre::Study, Outcome::Solved)),
     };
     std::sort(oldestFirst.begin(), oldestFirst.end(), [](const Attempt& one, const Attempt& other) {
         return one.began != other.began ? one.began < other.began : one.id < other.id;
