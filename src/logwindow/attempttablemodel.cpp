@@ -274,34 +274,40 @@ void AttemptTableModel::setProblem(qint64 id, const std::optional<Problem>& prob
                   [&problem](Attempt& known) { known.problem = problem; });
 }
 
-// The rows go one by one, the attempts behind them once all are gone.
+// The attempts leave the days and figures first, so that a view that reads them as each row goes
+// finds them as the rows stand; the rows go one by one, the slots once all are gone.
 void AttemptTableModel::remove(const QList<qint64>& ids)
 {
-    QSet<Slot> removed;
+    QList<Slot> removed;
+    QSet<Slot> gone;
     for (const qint64 id : ids) {
         const std::optional<Slot> slot = slotOf(id);
-        const std::optional<int> row = slot ? rowOfSlot(*slot) : std::nullopt;
-        if (!row || removed.contains(*slot))
-            continue;
-        beginRemoveRows({}, *row, *row);
-        m_order.erase(m_order.begin() + *row);
-        endRemoveRows();
-        removed.insert(*slot);
+        if (slot && rowOfSlot(*slot) && !gone.contains(*slot)) {
+            removed << *slot;
+            gone.insert(*slot);
+        }
     }
     if (removed.isEmpty())
         return;
-    const auto isRemoved = [&removed](Slot slot) {
-        return removed.contains(slot);
+    const auto isGone = [&gone](Slot slot) {
+        return gone.contains(slot);
     };
-    std::erase_if(m_newestFirst, isRemoved);
+    std::erase_if(m_newestFirst, isGone);
     if (!m_idsFollowAge)
-        std::erase_if(m_byId, isRemoved);
+        std::erase_if(m_byId, isGone);
     for (const Slot slot : removed) {
         const Attempt attempt = m_attempts.at(slot);
         m_inTime.remove(attempt);
         m_solved.remove(attempt);
-        m_attempts.release(slot);
     }
+    for (const Slot slot : removed) {
+        const int row = *rowOfSlot(slot);
+        beginRemoveRows({}, row, row);
+        m_order.erase(m_order.begin() + row);
+        endRemoveRows();
+    }
+    for (const Slot slot : removed)
+        m_attempts.release(slot);
 }
 
 void AttemptTableModel::restore(const QList<Attempt>& attempts)

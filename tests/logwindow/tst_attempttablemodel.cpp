@@ -160,6 +160,8 @@ private Q_SLOTS:
     void olderAttemptsAppendedAsIfReadWhole();
     void attemptsComeBackWhole_data();
     void attemptsComeBackWhole();
+    void figuresAgreeWithTheRowsByTheLastSignal_data();
+    void figuresAgreeWithTheRowsByTheLastSignal();
 };
 
 void TestAttemptTableModel::sortsAsThePlainProxy_data()
@@ -379,6 +381,67 @@ void TestAttemptTableModel::attemptsComeBackWhole()
     model.setProblem(32, std::nullopt);
     now[1].problem = std::nullopt;
     check("a problem taken away");
+}
+
+void TestAttemptTableModel::figuresAgreeWithTheRowsByTheLastSignal_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"deleted", "undone", "begun", "older from elsewhere", "appended"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// A window reads the days and the figures as rows come or go: by the last signal of a change they
+// hold the rows as they stand, no attempt whose row has gone, none missing whose row is there.
+void TestAttemptTableModel::figuresAgreeWithTheRowsByTheLastSignal()
+{
+    QFETCH(QString, change);
+    AttemptTableModel model;
+    const QList<Attempt> all = fixture();
+    fill(model, all);
+    const QList<Attempt> removed{*std::ranges::find(all, 2, &Attempt::id),
+                                 *std::ranges::find(all, 9, &Attempt::id)};
+    if (change == QLatin1String("undone"))
+        model.remove({2, 9});
+    struct Seen {
+        QSet<qint64> shownIds;
+        QSet<qint64> heldIds;
+        AttemptStatistics ofRows;
+        AttemptStatistics held;
+        SolvingStatistics solvingOfRows;
+        SolvingStatistics solvingHeld;
+    };
+    std::optional<Seen> last;
+    const auto see = [&model, &last] {
+        Seen seen;
+        QList<Attempt> shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            shown << model.attemptAt(row);
+            seen.shownIds << shown.back().id;
+        }
+        for (const Attempt& each : model.attemptsBetween(utc(1, 1, 0, 0), utc(12, 31, 0, 0)))
+            seen.heldIds << each.id;
+        seen.ofRows = statisticsOf(shown, std::nullopt);
+        seen.held = model.allDaysStatistics();
+        seen.solvingOfRows = solvingStatisticsOf(shown, 100);
+        seen.solvingHeld = model.solvingStatistics(100);
+        last = seen;
+    };
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, see);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, see);
+    if (change == QLatin1String("deleted"))
+        model.remove({2, 9});
+    if (change == QLatin1String("undone"))
+        model.restore(removed);
+    if (change == QLatin1String("begun"))
+        model.add(attempt(20, utc(10, 25, 9, 0), 300, 0, AttemptResult::Open));
+    if (change == QLatin1String("older from elsewhere"))
+        model.add(attempt(21, utc(3, 29, 0, 40), 300, 42, AttemptResult::InTime));
+    if (change == QLatin1String("appended"))
+        model.append({attempt(30, utc(1, 2, 8, 0), 300, 200, AttemptResult::InTime)});
+    QVERIFY(last);
+    QCOMPARE(last->heldIds, last->shownIds);
+    QCOMPARE(last->held, last->ofRows);
+    QCOMPARE(last->solvingHeld, last->solvingOfRows);
 }
 
 QTEST_MAIN(TestAttemptTableModel)
