@@ -274,8 +274,8 @@ void AttemptTableModel::setProblem(qint64 id, const std::optional<Problem>& prob
                   [&problem](Attempt& known) { known.problem = problem; });
 }
 
-// The attempts leave the days and figures first, so that a view that reads them as each row goes
-// finds them as the rows stand; the rows go one by one, the slots once all are gone.
+// The attempts leave the days and figures first, so that a view that reads them as rows go finds
+// them as the rows stand; the slots are let go once all the rows are gone.
 void AttemptTableModel::remove(const QList<qint64>& ids)
 {
     QList<Slot> removed;
@@ -300,14 +300,30 @@ void AttemptTableModel::remove(const QList<qint64>& ids)
         m_inTime.remove(attempt);
         m_solved.remove(attempt);
     }
-    for (const Slot slot : removed) {
-        const int row = *rowOfSlot(slot);
-        beginRemoveRows({}, row, row);
-        m_order.erase(m_order.begin() + row);
-        endRemoveRows();
-    }
+    dropRowsOf(removed);
     for (const Slot slot : removed)
         m_attempts.release(slot);
+}
+
+// Each run of neighbouring rows goes at once, the lowest first so that the rows above keep their
+// places: a window goes through every attempt's day as rows go, and a block of rows chosen in the
+// table is one run.
+void AttemptTableModel::dropRowsOf(const QList<Slot>& slots)
+{
+    std::vector<int> rows;
+    rows.reserve(std::size_t(slots.size()));
+    for (const Slot slot : slots)
+        rows.push_back(*rowOfSlot(slot));
+    std::ranges::sort(rows, std::greater<>());
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] - 1)
+            ++last;
+        beginRemoveRows({}, rows[last], rows[first]);
+        m_order.erase(m_order.begin() + rows[last], m_order.begin() + rows[first] + 1);
+        endRemoveRows();
+        first = last + 1;
+    }
 }
 
 void AttemptTableModel::restore(const QList<Attempt>& attempts)

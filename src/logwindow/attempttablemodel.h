@@ -119,6 +119,7 @@ private:
     void takeIds(std::vector<Slot> slots, std::size_t first,
                  std::optional<std::size_t> last = std::nullopt);
     void insertInOrder(const QList<Attempt>& attempts);
+    void dropRowsOf(const QList<Slot>& slots);
     void changeAttempt(qint64 id, int firstColumn, int lastColumn,
                        const std::function<void(Attempt&)>& change);
     void rowChanged(int row, int firstColumn, int lastColumn);

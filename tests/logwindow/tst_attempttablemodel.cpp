@@ -162,6 +162,8 @@ private Q_SLOTS:
     void attemptsComeBackWhole();
     void figuresAgreeWithTheRowsByTheLastSignal_data();
     void figuresAgreeWithTheRowsByTheLastSignal();
+    void neighbouringRowsGoAtOnce_data();
+    void neighbouringRowsGoAtOnce();
 };
 
 void TestAttemptTableModel::sortsAsThePlainProxy_data()
@@ -442,6 +444,51 @@ void TestAttemptTableModel::figuresAgreeWithTheRowsByTheLastSignal()
     QCOMPARE(last->heldIds, last->shownIds);
     QCOMPARE(last->held, last->ofRows);
     QCOMPARE(last->solvingHeld, last->solvingOfRows);
+}
+
+void TestAttemptTableModel::neighbouringRowsGoAtOnce_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("removals");
+    QTest::newRow("a block") << int(AttemptTableModel::Began) << Qt::DescendingOrder
+                             << QList<int>{2, 3, 4} << QStringList{QStringLiteral("2-4")};
+    QTest::newRow("a block chosen out of order")
+        << int(AttemptTableModel::Note) << Qt::AscendingOrder << QList<int>{5, 3, 4}
+        << QStringList{QStringLiteral("3-5")};
+    QTest::newRow("two blocks and a row apart")
+        << int(AttemptTableModel::Used) << Qt::DescendingOrder << QList<int>{0, 8, 1, 5, 10, 9}
+        << QStringList{QStringLiteral("8-10"), QStringLiteral("5-5"), QStringLiteral("0-1")};
+    QTest::newRow("every row") << int(AttemptTableModel::Result) << Qt::AscendingOrder
+                               << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
+                               << QStringList{QStringLiteral("0-11")};
+}
+
+// A window goes through the days of every attempt as rows go: a block of rows chosen in the table
+// goes in one step, whatever the order shown, and the rows left are those of a fresh sort.
+void TestAttemptTableModel::neighbouringRowsGoAtOnce()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, removals);
+    AttemptTableModel model;
+    fill(model, fixture());
+    model.sort(column, order);
+    QList<qint64> ids;
+    for (const int row : rows)
+        ids << model.attemptAt(row).id;
+    QStringList seen;
+    connect(&model, &QAbstractItemModel::rowsRemoved, this,
+            [&seen](const QModelIndex&, int first, int last) {
+                seen << QStringLiteral("%1-%2").arg(first).arg(last);
+            });
+    model.remove(ids);
+    QCOMPARE(seen, removals);
+    QList<Attempt> left = fixture();
+    left.removeIf([&ids](const Attempt& each) { return ids.contains(each.id); });
+    QCOMPARE(rowsOf(model), plainlySorted(left, column, order));
 }
 
 QTEST_MAIN(TestAttemptTableModel)
