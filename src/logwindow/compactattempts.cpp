@@ -1,5 +1,7 @@
 #include "compactattempts.h"
 
+#include "textpool.h"
+
 namespace tavesko {
 
 // Most attempts have no note: theirs is not looked up.
@@ -11,9 +13,7 @@ quint32 CompactAttempts::Texts::numberOf(const QString& text)
     if (found != numbers.constEnd())
         return *found;
     const auto number = quint32(texts.size());
-    // A copy of its own rather than a share of the text read: the pieces of a long log are read on
-    // the log's thread, and a text kept from each would hold all of their room.
-    const QString own(text.constData(), text.size());
+    const QString own = ownCopy(text);
     texts << own;
     numbers.insert(own, number);
     return number;

@@ -71,8 +71,7 @@ Round RoundTableModel::held(const Round& round)
     copy.problems = {};
     copy.problems.reserve(round.problems.size());
     for (RoundProblem problem : round.problems) {
-        problem.problem.label
-            = QString(problem.problem.label.constData(), problem.problem.label.size());
+        problem.problem.label = ownCopy(problem.problem.label);
         copy.problems << problem;
     }
     return copy;

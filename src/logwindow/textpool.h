@@ -5,9 +5,12 @@
 
 namespace tavesko {
 
-// Texts kept once each, in the window's own memory. What the log reads comes with texts of its
-// own, the same label anew for each problem read, and made on the log's thread: a share of one
-// would keep the room of everything it was read with.
+// A copy of the text in memory of its own. What the log reads is made on the log's thread, in that
+// thread's heap: a share of a text kept from it would hold the room of everything read with it.
+QString ownCopy(const QString& text);
+
+// Texts kept once each, each an own copy: what the log reads comes with the same text anew for
+// each row read.
 class TextPool {
 public:
     QString kept(const QString& text);

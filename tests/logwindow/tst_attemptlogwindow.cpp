@@ -322,6 +322,7 @@ private Q_SLOTS:
     void roundsRankedWithinTheirPreset_data();
     void roundsRankedWithinTheirPreset();
     void roundChangesKeepTheSelection();
+    void roundsReadOnceTheirPageIsShown();
     void deleteRoundsAsksFirst_data();
     void deleteRoundsAsksFirst();
     void exportWritesRoundsAsShown();
@@ -893,6 +894,31 @@ void TestAttemptLogWindow::roundChangesKeepTheSelection()
                  .data(RoundTableModel::IdRole)
                  .toLongLong(),
              rounds[2].id);
+}
+
+// The rounds are not read while the window opens on its attempts; a round recorded meanwhile is
+// among them once when their page is first shown.
+void TestAttemptLogWindow::roundsReadOnceTheirPageIsShown()
+{
+    LogWindowFixture f;
+    QList<Round> rounds = roundsOfTwoPresets();
+    f.storeRounds(rounds);
+    QSignalSpy read(f.log.get(), &AttemptLog::roundsLoaded);
+    f.open(0);
+    f.log->waitForWrites();
+    QCoreApplication::processEvents();
+    QCOMPARE(read.size(), 0);
+
+    QList<Round> recorded{
+        roundOf(secondPreset(), QDateTime(Tuesday, QTime(12, 0)), 2000, {5, 5, 5})};
+    f.storeRounds(recorded);
+    Q_EMIT f.log->roundAdded(recorded.front());
+    f.openRounds(6);
+    QCOMPARE(read.size(), 1);
+    QList<qint64> ids = f.roundIds();
+    QCOMPARE(ids.count(recorded.front().id), qsizetype(1));
+    std::ranges::sort(ids);
+    QCOMPARE(std::ranges::adjacent_find(ids), ids.end());
 }
 
 void TestAttemptLogWindow::deleteRoundsAsksFirst_data()
